@@ -1,0 +1,38 @@
+#include "engine/core/DelayedCalls.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Frame times are sums of float deltas; a call due at 20.0 must fire on the frame that reaches 19.9999999.
+constexpr double kSlack = 1e-6;
+}  // namespace
+
+void DelayedCalls::Add(const Behaviour* owner, std::function<void()> op, double due, double every) {
+  queue_.emplace(Key{due, next_++}, Entry{owner, std::move(op), every});
+}
+
+void DelayedCalls::CancelOwner(const Behaviour* owner) {
+  std::erase_if(queue_, [owner](const auto& kv) { return kv.second.owner == owner; });
+}
+
+bool DelayedCalls::HasOwner(const Behaviour* owner) const {
+  return std::any_of(queue_.begin(), queue_.end(), [owner](const auto& kv) { return kv.second.owner == owner; });
+}
+
+void DelayedCalls::Run(double now) {
+  while (!queue_.empty()) {
+    auto it = queue_.begin();
+    if (it->first.first > now + kSlack) break;
+    double due = it->first.first;
+    Entry entry = std::move(it->second);
+    queue_.erase(it);
+    // Re-queue before running, so that a CancelInvoke inside the call also cancels its repeats.
+    auto op = entry.op;
+    if (entry.every > 0) queue_.emplace(Key{due + entry.every, next_++}, std::move(entry));
+    op();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Engine::Engine(Platform& platform, PreferenceStore& prefs, std::uint64_t seed)
+    : platform_(platform), prefs_(prefs), random_(seed), scenes_(*this) {}
+
+Engine::~Engine() { scenes_.Unload(); }
+
+void Engine::Post(std::function<void()> fn) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(fn));
+}
+
+void Engine::RunPosted() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard lock(postedMutex_);
+    tasks.swap(posted_);
+  }
+  for (auto& task : tasks) {
+    try {
+      task();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("A platform answer failed: ") + e.what());
+    }
+  }
+}
+
+void Engine::Frame(double realSeconds) {
+  clock_.BeginFrame(realSeconds);
+  RunPosted();
+  if (Scene* scene = ActiveScene()) {
+    scene->WakePending();
+    if (dispatchInput) dispatchInput(*scene, input_);
+    scene->WakePending();
+    scene->ForEachActive([](Behaviour& b) { b.Update(); });
+    scene->GetRoutines().RunPhase(Resumption::Phase::Update);
+    scene->Calls().Run(clock_.Time());
+    while (clock_.TakeFixedStep()) scene->ForEachActive([](Behaviour& b) { b.FixedUpdate(); });
+    scene->WakePending();
+    scene->ForEachActive([](Behaviour& b) { b.LateUpdate(); });
+    if (render) render(*scene);
+    scene->GetRoutines().RunPhase(Resumption::Phase::EndOfFrame);
+    scene->RemoveDestroyed();
+  } else {
+    while (clock_.TakeFixedStep()) {
+    }
+  }
+  input_.EndFrame();
+  clock_.EndFrame();
+  scenes_.ApplyPending();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (Scene* scene = ActiveScene()) scene->ForEachActive([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+}  // namespace engine

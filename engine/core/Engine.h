@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/GameClock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+class PreferenceStore;
+struct Platform;
+class Scene;
+
+// The engine: clock, random numbers, input, the preference store, the platform services and the scenes.
+// One call of Frame runs one frame:
+//   posted tasks; input dispatch; Update; routines; delayed calls; physics steps (FixedUpdate);
+//   LateUpdate; render; end-of-frame routines; destroyed objects removed; a pending scene load.
+class Engine {
+ public:
+  Engine(Platform& platform, PreferenceStore& prefs, std::uint64_t seed);
+  ~Engine();
+
+  GameClock& Clock() { return clock_; }
+  Random& Rand() { return random_; }
+  Input& GetInput() { return input_; }
+  Platform& GetPlatform() { return platform_; }
+  PreferenceStore& Prefs() { return prefs_; }
+  SceneManager& Scenes() { return scenes_; }
+  Scene* ActiveScene() const { return scenes_.Active(); }
+
+  void Frame(double realSeconds);
+  // The app went to the background (true) or came back (false).
+  void SetPaused(bool paused);
+  // Runs fn on the main thread at the start of the next frame; callable from any thread.
+  void Post(std::function<void()> fn);
+
+  // Application settings that scenes ask for.
+  int targetFrameRate = 60;
+  bool keepScreenAwake = false;
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Hooks the UI and the renderer attach: input dispatch to controls, and drawing of the frame.
+  std::function<void(Scene&, Input&)> dispatchInput;
+  std::function<void(Scene&)> render;
+
+ private:
+  void RunPosted();
+
+  Platform& platform_;
+  PreferenceStore& prefs_;
+  GameClock clock_;
+  Random random_;
+  Input input_;
+  SceneManager scenes_;
+  bool quitRequested_ = false;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace engine

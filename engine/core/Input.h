@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
+
+struct PointerEvent {
+  enum class Kind { Down, Move, Up } kind;
+  Vec2 position;  // canvas units, y up; may lie outside the canvas (letterbox bars)
+};
+
+// What the device reported for the current frame. A backend fills it before the frame runs; the engine
+// clears the per-frame parts after the frame.
+class Input {
+ public:
+  Vec3 acceleration{0, 0, -1};  // in g; a phone lying face up reads (0, 0, -1)
+  bool hasAccelerometer = false;
+
+  bool pointerDown = false;     // a finger (or the mouse button) is on the screen
+  Vec2 pointerPosition;
+  std::vector<PointerEvent> pointerEvents;
+
+  bool backPressed = false;     // the system back key went down in this frame
+  std::string text;             // text typed in this frame, UTF-8
+  std::vector<EditKey> editKeys;
+
+  void EndFrame() {
+    pointerEvents.clear();
+    backPressed = false;
+    text.clear();
+    editKeys.clear();
+  }
+};
+
+}  // namespace engine

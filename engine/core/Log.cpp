@@ -1,0 +1,83 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <deque>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+// Keeps the last lines in memory for the test harness.
+class RecordSink final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  std::vector<std::string> Lines() {
+    std::lock_guard lock(mutex_);
+    return {lines_.begin(), lines_.end()};
+  }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+  }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    lines_.emplace_back(msg.payload.data(), msg.payload.size());
+    if (lines_.size() > kKeep) lines_.pop_front();
+  }
+  void flush_() override {}
+
+ private:
+  static constexpr std::size_t kKeep = 20000;
+  std::deque<std::string> lines_;
+};
+
+struct Sinks {
+  std::shared_ptr<RecordSink> record = std::make_shared<RecordSink>();
+  std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+  std::shared_ptr<spdlog::logger> logger;
+  Sinks() {
+    logger = std::make_shared<spdlog::logger>("brindalia", spdlog::sinks_init_list{record, console});
+    logger->set_pattern("[%H:%M:%S.%e] %^%l%$ %v");
+    logger->flush_on(spdlog::level::warn);
+  }
+};
+
+Sinks& S() {
+  static Sinks sinks;
+  return sinks;
+}
+
+}  // namespace
+
+void Log::Info(std::string_view line) { S().logger->info("{}", line); }
+void Log::Warn(std::string_view line) { S().logger->warn("{}", line); }
+void Log::Error(std::string_view line) { S().logger->error("{}", line); }
+
+void Log::ToFile(const std::string& path) {
+  try {
+    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path);
+    file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] %l %v");
+    S().logger->sinks().push_back(file);
+  } catch (const spdlog::spdlog_ex& e) {
+    Warn(std::string("The log file cannot be written: ") + e.what());
+  }
+}
+
+std::vector<std::string> Log::Lines() { return S().record->Lines(); }
+
+bool Log::Contains(std::string_view part) {
+  for (const auto& line : Lines())
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+void Log::Clear() { S().record->Clear(); }
+
+void Log::SetConsole(bool on) { S().console->set_level(on ? spdlog::level::trace : spdlog::level::off); }
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The engine's log: every line goes to spdlog (the console, and a file when one is set) and to a short
+// in-memory record that tests read back. Never shown to the players.
+class Log {
+ public:
+  static void Info(std::string_view line);
+  static void Warn(std::string_view line);
+  static void Error(std::string_view line);
+
+  // Also write the log to this file (appended).
+  static void ToFile(const std::string& path);
+  // Lines recorded since the last Clear, oldest first, without level or time.
+  static std::vector<std::string> Lines();
+  static bool Contains(std::string_view part);
+  static void Clear();
+  // Silences the console (tests keep their output readable); the record is kept.
+  static void SetConsole(bool on);
+};
+
+}  // namespace engine

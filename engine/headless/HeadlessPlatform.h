@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/desktop/DiskFiles.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+// The deterministic backend for tests: every service records what the game asked of it, and every
+// answer the game waits for is scripted. Files are real files in the given data folder; images are
+// decoded and encoded for real by the given Images service.
+class HeadlessPlatform {
+ public:
+  struct Call {
+    std::string service;  // "vibrate", "speak", "post", "notify", "share", "open", "play"...
+    std::string detail;
+  };
+
+  explicit HeadlessPlatform(const std::string& dataDir);
+  ~HeadlessPlatform();
+
+  Platform& Get() { return platform_; }
+  void SetImages(Images* images) { platform_.images = images; }
+
+  // Device
+  std::vector<std::string> languages{"en_US"};
+  std::string operatingSystem = "Linux";
+  // Vibrator
+  bool hasVibrator = true;
+  std::vector<std::int64_t> vibrations;
+  // Speech
+  std::vector<std::string> sentences;  // "voice|text"
+  // Browser, share
+  std::vector<std::string> opened;
+  std::vector<std::string> shares;     // "file|path|subject|text" or "text|class|title|subject|text"
+  bool shareClassPresent = true;
+  // Network and form posts
+  Reachability reach = Reachability::ViaLocalNetwork;
+  struct Post {
+    std::string url;
+    FormFields fields;
+  };
+  std::vector<Post> posts;
+  HttpResult postResult{true, 200, ""};
+  // Notifications
+  std::vector<NotificationChannel> channels;
+  std::vector<LocalNotification> pending;  // sent and not cancelled
+  int cancelAllCount = 0;
+  PermissionStatus permissionAnswer = PermissionStatus::Granted;
+  bool answerPermissionAtOnce = true;
+  // Push
+  PushDependencies pushDependencies{};
+  PushToken pushToken{TaskOutcome::Completed, "token-123", ""};
+  std::function<void(const std::string&)> onPushToken;
+  std::function<void(const PushMessage&)> onPushMessage;
+  // Review
+  ReviewRequest reviewRequest{};
+  int reviewLaunches = 0;
+  // Gallery: the next picks, in order; an empty queue cancels.
+  std::deque<GalleryPick> galleryPicks;
+  // Audio
+  std::vector<std::string> played;     // clip names, in order
+  int stops = 0;
+
+  // Every call in order, for tests that care about sequence.
+  std::vector<Call> calls;
+  void Record(std::string service, std::string detail) { calls.push_back({std::move(service), std::move(detail)}); }
+
+ private:
+  struct Services;
+  std::unique_ptr<Services> services_;
+  Platform platform_;
+};
+
+}  // namespace engine

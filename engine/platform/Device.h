@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Facts about the device the game runs on.
+class Device {
+ public:
+  virtual ~Device() = default;
+  // The user's languages, most preferred first, as locale codes ("pt_BR", "es-ES", "en").
+  virtual std::vector<std::string> PreferredLanguages() = 0;
+  // The operating system's name, as SDL spells it ("Linux", "Android").
+  virtual std::string OperatingSystem() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "game-state/ClockSpeed.h"
+
+#include "engine/core/GameClock.h"
+
+void ClockSpeed::Update() {
+  if (Clock().timeScale == 1.0f) Clock().timeScale = kGameSpeed;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/prefs/NumberedList.h"
+
+// Every key of the preference store, the game's whole persisted state, in one place.
+namespace keys {
+
+enum class Kind { Int, String };
+
+// Game state and play style
+inline constexpr std::string_view Modo = "Modo";
+inline constexpr std::string_view ModParejas = "ModParejas";
+inline constexpr std::string_view conName = "conName";
+inline constexpr std::string_view habla = "habla";
+inline constexpr std::string_view bottle = "bottle";
+// Settings
+inline constexpr std::string_view Rondasf = "Rondasf";
+inline constexpr std::string_view vivrate = "vivrate";
+inline constexpr std::string_view SoundStado = "SoundStado";
+// Roster
+inline constexpr std::string_view playerb = "playerb";
+inline constexpr std::string_view playercount = "playercount";
+// Players' own truths and dares
+inline constexpr std::string_view countVreal = "countVreal";
+inline constexpr std::string_view countRreal = "countRreal";
+inline constexpr std::string_view verdacount = "verdacount";
+inline constexpr std::string_view retocount = "retocount";
+inline constexpr std::string_view xprefV = "xprefV";
+inline constexpr std::string_view xprefR = "xprefR";
+// Couples game
+inline constexpr std::string_view countHreal = "countHreal";
+inline constexpr std::string_view countMreal = "countMreal";
+inline constexpr std::string_view hcount = "hcount";
+inline constexpr std::string_view mcount = "mcount";
+inline constexpr std::string_view xprefH = "xprefH";
+inline constexpr std::string_view xprefM = "xprefM";
+inline constexpr std::string_view Nhombres = "Nhombres";
+inline constexpr std::string_view Nmujeres = "Nmujeres";
+// Custom prompt form
+inline constexpr std::string_view Playcount = "Playcount";
+inline constexpr std::string_view Nretos = "Nretos";
+inline constexpr std::string_view Nverdades = "Nverdades";
+// Menus, first-start markers and counters
+inline constexpr std::string_view iniCount = "iniCount";
+inline constexpr std::string_view Inicio = "Inicio";
+inline constexpr std::string_view IdiomaIni = "IdiomaIni";
+inline constexpr std::string_view idioma = "idioma";
+inline constexpr std::string_view ReglaSin = "ReglaSin";
+inline constexpr std::string_view ReglaCon = "ReglaCon";
+inline constexpr std::string_view IniCounter = "IniCounter";
+inline constexpr std::string_view OldTime = "OldTime";
+inline constexpr std::string_view califi = "califi";
+inline constexpr std::string_view CalifiApp = "CalifiApp";
+inline constexpr std::string_view Rounds = "Rounds";
+inline constexpr std::string_view Descarga = "Descarga";
+// Read by the game, written by nothing in it
+inline constexpr std::string_view card = "card";
+inline constexpr std::string_view botella = "botella";
+inline constexpr std::string_view beber = "beber";
+inline constexpr std::string_view countRound = "countRound";
+
+// Numbered slot prefixes and the string keys numbered by field.
+inline constexpr std::string_view jPrefix = "j";
+inline constexpr std::string_view VPrefix = "V";
+inline constexpr std::string_view RPrefix = "R";
+inline constexpr std::string_view HPrefix = "H";
+inline constexpr std::string_view MPrefix = "M";
+inline constexpr std::string_view RetoPrefix = "Reto";        // Reto1 .. Reto10
+inline constexpr std::string_view VetoPrefix = "Veto";        // Veto1 .. Veto10
+inline constexpr std::string_view RetoPPrefix = "RetoP";      // RetoP1 .. RetoP15
+inline constexpr std::string_view VerdadPPrefix = "VerdadP";  // VerdadP1 .. VerdadP15
+inline constexpr std::string_view RetoPAPrefix = "RetoPA";    // the couples set-up form's dares
+inline constexpr std::string_view VerdadPAPrefix = "VerdadPA";
+
+// The five numbered lists.
+inline constexpr engine::ListKeys Roster{jPrefix, playerb, playercount, {}};
+inline constexpr engine::ListKeys OwnTruths{VPrefix, countVreal, verdacount, xprefV};
+inline constexpr engine::ListKeys OwnDares{RPrefix, countRreal, retocount, xprefR};
+inline constexpr engine::ListKeys Men{HPrefix, countHreal, hcount, xprefH};
+inline constexpr engine::ListKeys Women{MPrefix, countMreal, mcount, xprefM};
+
+// The kind of a key, so that a value given as text (the command line) is written as the right kind.
+// Numbered and prefixed keys are strings; everything else listed above is an integer.
+Kind KindOf(std::string_view key);
+bool IsKnown(std::string_view key);
+
+}  // namespace keys
