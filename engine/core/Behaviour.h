@@ -25,6 +25,8 @@ class Behaviour : public Component {
   virtual void FixedUpdate() {}
   virtual void LateUpdate() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnEnable() {}   // after Awake, and whenever its object becomes active again
+  virtual void OnDisable() {}  // when its object stops being active, and before OnDestroy
   virtual void OnDestroy() {}
 
   bool Awoken() const { return awoken_; }

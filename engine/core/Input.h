@@ -27,6 +27,7 @@ class Input {
 
   bool backPressed = false;     // the system back key went down in this frame
   std::string text;             // text typed in this frame, UTF-8
+  std::string composition;      // text being composed by an input method, not yet typed
   std::vector<EditKey> editKeys;
 
   void EndFrame() {

@@ -46,7 +46,12 @@ bool Object::ActiveInHierarchy() const {
   return true;
 }
 
-void Object::SetActive(bool active) { active_ = active; }
+void Object::SetActive(bool active) {
+  if (active_ == active) return;
+  bool was = ActiveInHierarchy();
+  active_ = active;
+  if (was != ActiveInHierarchy()) scene_->ActivationChanged(*this, !was);
+}
 
 void Object::Destroy() {
   if (destroyed_) return;

@@ -67,6 +67,7 @@ void Scene::WakePending() {
     if (b->awoken_) continue;
     b->awoken_ = true;
     Guarded(*b, [](Behaviour& x) { x.Awake(); });
+    if (b->GetObject().ActiveInHierarchy()) Guarded(*b, [](Behaviour& x) { x.OnEnable(); });
   }
   for (Behaviour* b : list) {
     if (b->started_ || !b->enabled || !b->GetObject().ActiveInHierarchy()) continue;
@@ -85,10 +86,27 @@ void Scene::ForEachActive(const std::function<void(Behaviour&)>& hook) {
 
 void Scene::MarkDestroyed(Object& object) { destroyed_.push_back(&object); }
 
+void Scene::ActivationChanged(Object& object, bool nowActive) {
+  std::vector<Behaviour*> affected;
+  // Only the parts of the subtree that are active by themselves change with it.
+  std::function<void(Object&)> walk = [&](Object& o) {
+    if (!o.ActiveSelf() && &o != &object) return;
+    for (auto& c : o.Components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) affected.push_back(b);
+    for (auto& child : o.Children()) walk(*child);
+  };
+  walk(object);
+  for (Behaviour* b : affected) {
+    if (nowActive) Guarded(*b, [](Behaviour& x) { x.OnEnable(); });
+    else Guarded(*b, [](Behaviour& x) { x.OnDisable(); });
+  }
+}
+
 void Scene::Forget(Object& object) {
   for (auto& c : object.Components()) {
     auto* b = dynamic_cast<Behaviour*>(c.get());
     if (!b) continue;
+    if (b->awoken_ && object.ActiveInHierarchy()) Guarded(*b, [](Behaviour& x) { x.OnDisable(); });
     if (b->awoken_) Guarded(*b, [](Behaviour& x) { x.OnDestroy(); });
     calls_.CancelOwner(b);
     routines_.StopOwner(b);

@@ -46,6 +46,8 @@ class Scene {
   void WakePending();
   void ForEachActive(const std::function<void(Behaviour&)>& hook);
   void MarkDestroyed(Object& object);
+  // OnEnable or OnDisable for the awoken behaviours of a subtree whose activity just changed.
+  void ActivationChanged(Object& object, bool nowActive);
   void RemoveDestroyed();
 
  private:

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 SceneManager::~SceneManager() { Unload(); }
 
 void SceneManager::Load(int buildIndex) { pending_ = buildIndex; }

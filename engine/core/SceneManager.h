@@ -16,7 +16,7 @@ class SceneManager {
  public:
   using Builder = std::function<void(Scene&)>;
 
-  explicit SceneManager(Engine& engine) : engine_(engine) {}
+  explicit SceneManager(Engine& engine);
   ~SceneManager();
 
   void Register(int buildIndex, Builder builder) { builders_[buildIndex] = std::move(builder); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,13 @@ struct Picture {
   int height = 0;
   Format format = Format::RGBA32;
   std::vector<std::uint8_t> pixels;
-  std::uint32_t version = 0;
+  std::uint32_t version = 0;  // raise it after changing the pixels
+  std::uint64_t id = NextId();
+
+  static std::uint64_t NextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+  }
 
   int BytesPerPixel() const { return format == Format::RGBA32 ? 4 : 3; }
   int Pitch() const { return width * BytesPerPixel(); }

@@ -1,0 +1,80 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+
+#include "game-state/Keys.h"
+
+namespace {
+
+bool IsInt32(const std::string& v) {
+  try {
+    std::size_t used = 0;
+    long long n = std::stoll(v, &used);
+    return used == v.size() && n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
+  } catch (...) {
+    return false;
+  }
+}
+
+// "--set KEY=VALUE": a key the game knows, and for an integer key a 32-bit integer.
+std::string CheckPreference(const std::string& item) {
+  auto eq = item.find('=');
+  if (eq == std::string::npos || eq == 0) return "--set takes KEY=VALUE, not \"" + item + "\"";
+  std::string key = item.substr(0, eq), value = item.substr(eq + 1);
+  if (!keys::IsKnown(key)) return "--set: the game has no preference named \"" + key + "\"";
+  if (keys::KindOf(key) == keys::Kind::Int && !IsInt32(value))
+    return "--set: " + key + " takes a whole number, not \"" + value + "\"";
+  return {};
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/brindalia";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/brindalia";
+  return "./brindalia-data";
+}
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
+  CLI::App app{"BRINDALIA, the truth-or-dare party game: spin the bottle, take a truth or a dare.", "brindalia"};
+  std::vector<std::string> sets;
+  std::uint64_t seed = 0;
+  app.add_option("--data-dir", out.dataDir, "Folder for the saved game, photos and screenshots")
+      ->default_str(DefaultDataDir());
+  app.add_option("--lang", out.language, "Language code to play in (es, en, pt, fr, it, id, ru, de, or any other)");
+  app.add_option("--scene", out.scene, "Start in this scene: 0 intro, 1 menu, 2 bottle game, 3 couples round")
+      ->check(CLI::Range(0, 3));
+  app.add_flag("--fullscreen", out.fullscreen, "Fill the screen");
+  app.add_flag("--headless", out.headless, "No window: draw offscreen, take no input");
+  app.add_flag("--software", out.software, "Draw with the software renderer instead of the GPU");
+  app.add_option("--quit-after", out.quitAfter, "Quit cleanly after this many real seconds")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--screenshot", out.screenshot, "On quitting, write the last frame to this PNG file");
+  auto* seedOpt = app.add_option("--seed", seed, "Seed for the random draws, for a repeatable game");
+  app.add_option("--set", sets, "Write a preference before the first scene starts (repeatable), e.g. --set Modo=3")
+      ->type_name("KEY=VALUE");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "brindalia: " << e.what() << " (see brindalia --help)\n";
+    return 2;
+  }
+  for (const auto& item : sets) {
+    if (std::string problem = CheckPreference(item); !problem.empty()) {
+      std::cerr << "brindalia: " << problem << "\n";
+      return 2;
+    }
+    auto eq = item.find('=');
+    out.preferences.emplace_back(item.substr(0, eq), item.substr(eq + 1));
+  }
+  if (*seedOpt) out.seed = seed;
+  if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
+  return std::nullopt;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the command line asked for.
+struct Options {
+  std::string dataDir;
+  std::string language;
+  int scene = 0;
+  bool fullscreen = false;
+  bool headless = false;
+  bool software = false;
+  double quitAfter = 0;  // real seconds; 0 runs until closed
+  std::string screenshot;
+  std::optional<std::uint64_t> seed;
+  std::vector<std::pair<std::string, std::string>> preferences;  // --set KEY=VALUE, in order
+};
+
+// Parses the command line. On --help it prints the help and returns exit code 0; on a bad option or
+// value it prints one line and returns 2; otherwise it returns nullopt and fills `out`.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+// $XDG_DATA_HOME/brindalia, or ~/.local/share/brindalia.
+std::string DefaultDataDir();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/platform/Device.h"
+
+namespace engine {
+
+// The desktop's languages: SDL's preferred locales, then LANGUAGE, LC_ALL, LC_MESSAGES and LANG. A
+// language given on the command line takes the place of all of them.
+class DesktopDevice : public Device {
+ public:
+  explicit DesktopDevice(std::string overrideLanguage = {}) : override_(std::move(overrideLanguage)) {}
+  std::vector<std::string> PreferredLanguages() override;
+  std::string OperatingSystem() override;
+
+ private:
+  std::string override_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/desktop/DesktopNetwork.h"
+
+#include <curl/curl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <thread>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Reachability DesktopNetwork::Reach() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return Reachability::NotReachable;
+  bool online = false;
+  for (ifaddrs* i = list; i; i = i->ifa_next)
+    if (i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK))
+      online = true;
+  freeifaddrs(list);
+  return online ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
+}
+
+CurlHttpForm::CurlHttpForm(Poster toMainThread) : toMain_(std::move(toMainThread)) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+CurlHttpForm::~CurlHttpForm() { curl_global_cleanup(); }
+
+std::string CurlHttpForm::Encode(const FormFields& fields) {
+  std::string body;
+  CURL* curl = curl_easy_init();
+  for (auto& [name, value] : fields) {
+    if (!body.empty()) body += '&';
+    char* n = curl_easy_escape(curl, name.c_str(), static_cast<int>(name.size()));
+    char* v = curl_easy_escape(curl, value.c_str(), static_cast<int>(value.size()));
+    body += std::string(n ? n : "") + "=" + (v ? v : "");
+    curl_free(n);
+    curl_free(v);
+  }
+  curl_easy_cleanup(curl);
+  return body;
+}
+
+Answer<HttpResult> CurlHttpForm::Post(const std::string& url, const FormFields& fields) {
+  Answer<HttpResult> answer;
+  std::string body = Encode(fields);
+  std::thread([answer, url, body, toMain = toMain_]() mutable {
+    HttpResult result;
+    CURL* curl = curl_easy_init();
+    if (curl) {
+      curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+      curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+      curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+      curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
+      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+      curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
+      curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+      curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
+      CURLcode rc = curl_easy_perform(curl);
+      result.sent = rc == CURLE_OK;
+      if (result.sent) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+      else result.error = curl_easy_strerror(rc);
+      curl_easy_cleanup(curl);
+    }
+    toMain([answer, result]() mutable { answer.Set(result); });
+  }).detach();
+  return answer;
+}
+
+}  // namespace engine

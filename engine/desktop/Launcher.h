@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Runs a desktop helper program directly (never through a shell), so that no text the game passes can
+// change what runs.
+bool Launch(const std::vector<std::string>& argv);
+// Runs one and collects what it prints; nullopt when it could not run or failed.
+std::optional<std::string> RunForOutput(const std::vector<std::string>& argv);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/sdl/OffscreenCanvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/sdl/Painter.h"
+#include "engine/ui/SceneRenderer.h"
+
+namespace engine {
+
+OffscreenCanvas::OffscreenCanvas(Images& images, int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  painter_ = std::make_unique<Painter>(renderer_, images);
+}
+
+OffscreenCanvas::~OffscreenCanvas() {
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenCanvas::Render(Scene& scene) { RenderScene(scene, *painter_, surface_->w, surface_->h); }
+
+bool OffscreenCanvas::SavePng(const char* path) const { return IMG_SavePNG(surface_, path) == 0; }
+
+}  // namespace engine

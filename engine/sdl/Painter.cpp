@@ -1,0 +1,354 @@
+#include "engine/sdl/Painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Images.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::int64_t kKeepFrames = 180;  // textures unused this long are dropped
+
+SDL_Color ToSdl(Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+// The outline of a rounded rectangle, counterclockwise, a few points per corner.
+std::vector<Vec2> RoundedOutline(Rect r, float radius, int segments) {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+  std::vector<Vec2> pts;
+  if (radius <= 0.5f) return {{r.x, r.y}, {r.Right(), r.y}, {r.Right(), r.Top()}, {r.x, r.Top()}};
+  const Vec2 centers[4] = {{r.Right() - radius, r.y + radius},
+                           {r.Right() - radius, r.Top() - radius},
+                           {r.x + radius, r.Top() - radius},
+                           {r.x + radius, r.y + radius}};
+  const float starts[4] = {-90, 0, 90, 180};
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i <= segments; ++i) {
+      float a = (starts[c] + 90.0f * i / segments) * kDegToRad;
+      pts.push_back({centers[c].x + std::cos(a) * radius, centers[c].y + std::sin(a) * radius});
+    }
+  return pts;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, Images& images) : renderer_(renderer), images_(images) {}
+
+Painter::~Painter() {
+  for (auto* cache : {&sprites_, &texts_})
+    for (auto& [k, c] : *cache) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.texture);
+}
+
+void Painter::BeginFrame(int pixelWidth, int pixelHeight, Color clear) {
+  ++frame_;
+  targetW_ = pixelWidth;
+  targetH_ = pixelHeight;
+  scale_ = std::min(pixelWidth / Scene::kCanvasWidth, pixelHeight / Scene::kCanvasHeight);
+  offsetX_ = (pixelWidth - Scene::kCanvasWidth * scale_) / 2;
+  offsetY_ = (pixelHeight - Scene::kCanvasHeight * scale_) / 2;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 8, 4, 18, 255);  // the bars
+  SDL_RenderClear(renderer_);
+  SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_Rect canvas{static_cast<int>(std::lround(offsetX_)), static_cast<int>(std::lround(offsetY_)),
+                  static_cast<int>(std::lround(Scene::kCanvasWidth * scale_)),
+                  static_cast<int>(std::lround(Scene::kCanvasHeight * scale_))};
+  SDL_RenderFillRect(renderer_, &canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  clips_.clear();
+}
+
+void Painter::EndFrame() {
+  Evict(sprites_);
+  Evict(texts_);
+  std::erase_if(pictures_, [this](auto& kv) {
+    if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
+  });
+}
+
+void Painter::Evict(std::unordered_map<std::string, Cached>& cache) {
+  std::erase_if(cache, [this](auto& kv) {
+    if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
+  });
+}
+
+Vec2 Painter::CanvasToPixel(Vec2 p) const {
+  return {offsetX_ + p.x * scale_, offsetY_ + (Scene::kCanvasHeight - p.y) * scale_};
+}
+
+Vec2 Painter::PixelToCanvas(Vec2 p) const {
+  return {(p.x - offsetX_) / scale_, Scene::kCanvasHeight - (p.y - offsetY_) / scale_};
+}
+
+void Painter::FillFan(const Affine& m, const std::vector<Vec2>& outline, const std::vector<Color>& colors) {
+  if (outline.size() < 3) return;
+  Vec2 center{0, 0};
+  Color centerColor{0, 0, 0, 0};
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    center = center + outline[i];
+    centerColor = {centerColor.r + colors[i].r, centerColor.g + colors[i].g, centerColor.b + colors[i].b,
+                   centerColor.a + colors[i].a};
+  }
+  float n = static_cast<float>(outline.size());
+  center = center / n;
+  centerColor = {centerColor.r / n, centerColor.g / n, centerColor.b / n, centerColor.a / n};
+  std::vector<SDL_Vertex> v;
+  v.reserve(outline.size() + 1);
+  auto vertex = [&](Vec2 local, Color c) {
+    Vec2 px = CanvasToPixel(m.Apply(local));
+    return SDL_Vertex{{px.x, px.y}, ToSdl(c), {0, 0}};
+  };
+  v.push_back(vertex(center, centerColor));
+  for (std::size_t i = 0; i < outline.size(); ++i) v.push_back(vertex(outline[i], colors[i]));
+  std::vector<int> idx;
+  for (int i = 1; i <= static_cast<int>(outline.size()); ++i) {
+    idx.insert(idx.end(), {0, i, i % static_cast<int>(outline.size()) + 1});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Painter::FillRoundedRect(const Affine& m, Rect local, float radius, Color top, Color bottom) {
+  if (top.a <= 0 && bottom.a <= 0) return;
+  auto outline = RoundedOutline(local, radius, 6);
+  std::vector<Color> colors;
+  colors.reserve(outline.size());
+  for (auto& p : outline) colors.push_back(Color::Lerp(bottom, top, local.h > 0 ? (p.y - local.y) / local.h : 0));
+  FillFan(m, outline, colors);
+}
+
+void Painter::StrokeRoundedRect(const Affine& m, Rect local, float radius, float width, Color color) {
+  if (color.a <= 0 || width <= 0) return;
+  auto outer = RoundedOutline(local, radius, 6);
+  Rect in{local.x + width, local.y + width, local.w - 2 * width, local.h - 2 * width};
+  auto inner = RoundedOutline(in, std::max(0.0f, radius - width), 6);
+  if (inner.size() != outer.size()) return;
+  std::vector<SDL_Vertex> v;
+  SDL_Color c = ToSdl(color);
+  for (std::size_t i = 0; i < outer.size(); ++i) {
+    Vec2 a = CanvasToPixel(m.Apply(outer[i])), b = CanvasToPixel(m.Apply(inner[i]));
+    v.push_back({{a.x, a.y}, c, {0, 0}});
+    v.push_back({{b.x, b.y}, c, {0, 0}});
+  }
+  std::vector<int> idx;
+  int n = static_cast<int>(outer.size());
+  for (int i = 0; i < n; ++i) {
+    int j = (i + 1) % n;
+    idx.insert(idx.end(), {2 * i, 2 * j, 2 * i + 1, 2 * i + 1, 2 * j, 2 * j + 1});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Painter::FillEllipse(const Affine& m, Rect local, Color color) {
+  std::vector<Vec2> pts;
+  Vec2 c = local.Center();
+  for (int i = 0; i < 32; ++i) {
+    float a = i * 2 * 3.14159265f / 32;
+    pts.push_back({c.x + std::cos(a) * local.w / 2, c.y + std::sin(a) * local.h / 2});
+  }
+  FillFan(m, pts, std::vector<Color>(pts.size(), color));
+}
+
+void Painter::DrawQuad(SDL_Texture* texture, const Affine& m, Rect local, Color tint) {
+  SDL_Color c = ToSdl(tint);
+  Vec2 p0 = CanvasToPixel(m.Apply({local.x, local.y}));
+  Vec2 p1 = CanvasToPixel(m.Apply({local.Right(), local.y}));
+  Vec2 p2 = CanvasToPixel(m.Apply({local.Right(), local.Top()}));
+  Vec2 p3 = CanvasToPixel(m.Apply({local.x, local.Top()}));
+  SDL_Vertex v[4] = {{{p0.x, p0.y}, c, {0, 1}}, {{p1.x, p1.y}, c, {1, 1}}, {{p2.x, p2.y}, c, {1, 0}},
+                     {{p3.x, p3.y}, c, {0, 0}}};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+}
+
+SDL_Texture* Painter::Upload(const Picture& picture) {
+  Cached& c = pictures_[picture.id];
+  c.lastUsed = frame_;
+  if (c.texture && c.version == picture.version && c.w == picture.width && c.h == picture.height) return c.texture;
+  if (c.texture) SDL_DestroyTexture(c.texture);
+  c.texture = nullptr;
+  if (picture.width <= 0 || picture.height <= 0 ||
+      picture.pixels.size() < static_cast<std::size_t>(picture.Pitch()) * picture.height)
+    return nullptr;
+  Uint32 format = picture.format == Picture::Format::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+  c.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+  if (!c.texture) return nullptr;
+  SDL_UpdateTexture(c.texture, nullptr, picture.pixels.data(), picture.Pitch());
+  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+  c.version = picture.version;
+  c.w = picture.width;
+  c.h = picture.height;
+  ++stats_.textureUploads;
+  return c.texture;
+}
+
+void Painter::DrawPicture(const Picture& picture, const Affine& m, Rect local, Color tint, bool ellipse) {
+  SDL_Texture* t = Upload(picture);
+  if (!t) return;
+  if (ellipse) DrawTexturedEllipse(t, m, local, tint);
+  else DrawQuad(t, m, local, tint);
+}
+
+void Painter::DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect local, Color tint) {
+  constexpr int kSteps = 40;
+  SDL_Color c = ToSdl(tint);
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  Vec2 center = local.Center();
+  Vec2 pc = CanvasToPixel(m.Apply(center));
+  v.push_back({{pc.x, pc.y}, c, {0.5f, 0.5f}});
+  for (int i = 0; i < kSteps; ++i) {
+    float a = i * 2 * 3.14159265f / kSteps;
+    float u = 0.5f + std::cos(a) / 2, w = 0.5f - std::sin(a) / 2;
+    Vec2 px = CanvasToPixel(m.Apply({center.x + std::cos(a) * local.w / 2, center.y + std::sin(a) * local.h / 2}));
+    v.push_back({{px.x, px.y}, c, {u, w}});
+    idx.insert(idx.end(), {0, i + 1, (i + 1) % kSteps + 1});
+  }
+  SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint) {
+  if (!sprite.IsVector()) {
+    if (sprite.picture) DrawPicture(*sprite.picture, m, local, tint);
+    return;
+  }
+  // Draw the vector art at its on-screen size, rounded up so that small changes (an animation) reuse it.
+  Vec2 a = CanvasToPixel(m.Apply({local.x, local.y})), b = CanvasToPixel(m.Apply({local.Right(), local.y}));
+  Vec2 d = CanvasToPixel(m.Apply({local.x, local.Top()}));
+  float w = (b - a).Length(), h = (d - a).Length();
+  auto bucket = [](float v) { return std::max(8, static_cast<int>(std::ceil(v / 16.0f)) * 16); };
+  int bw = std::min(bucket(w), 2048), bh = std::min(bucket(h), 2048);
+  std::string key = sprite.name + "@" + std::to_string(bw) + "x" + std::to_string(bh);
+  Cached& c = sprites_[key];
+  c.lastUsed = frame_;
+  if (!c.texture) {
+    auto pic = images_.DecodeSvg(sprite.svg, bw, bh);
+    if (!pic) return;
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    c.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, pic->width, pic->height);
+    if (!c.texture) return;
+    SDL_UpdateTexture(c.texture, nullptr, pic->pixels.data(), pic->Pitch());
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+    ++stats_.textureUploads;
+  }
+  DrawQuad(c.texture, m, local, tint);
+}
+
+TextLines Painter::MeasureText(const std::string& text, const TextStyle& style, Vec2 boxSize) {
+  return LayoutText(fonts_, text, style, scale_, static_cast<int>(boxSize.x * scale_),
+                    static_cast<int>(boxSize.y * scale_));
+}
+
+Painter::Cached* Painter::TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize) {
+  int bw = static_cast<int>(boxSize.x * scale_), bh = static_cast<int>(boxSize.y * scale_);
+  SDL_Color col = ToSdl(style.color), oc = ToSdl(style.outlineColor), sc = ToSdl(style.shadowColor);
+  char head[256];
+  std::snprintf(head, sizeof head, "%d|%d|%d|%d|%d|%.2f|%.2f|%.2f|%02x%02x%02x%02x|%.2f|%02x%02x%02x%02x|%.2f,%.2f|%02x%02x%02x%02x|%.3f|%.3f|",
+                bw, bh, style.bold, static_cast<int>(style.hAlign), style.wrap, style.size, style.minSize, scale_,
+                col.r, col.g, col.b, col.a, style.outline, oc.r, oc.g, oc.b, oc.a, style.shadowOffset.x,
+                style.shadowOffset.y, sc.r, sc.g, sc.b, sc.a, style.lineSpacing, 0.0);
+  std::string key = head + text;
+  Cached& c = texts_[key];
+  c.lastUsed = frame_;
+  if (c.texture) return &c;
+
+  TextLines lines = LayoutText(fonts_, text, style, scale_, bw, bh);
+  TTF_Font* font = fonts_.Get(style.bold, lines.pixelSize);
+  if (!font || lines.lines.empty()) return nullptr;
+  int outline = static_cast<int>(std::lround(style.outline * scale_));
+  int sx = static_cast<int>(std::lround(style.shadowOffset.x * scale_));
+  int sy = static_cast<int>(std::lround(-style.shadowOffset.y * scale_));
+  int pad = outline + std::max(std::abs(sx), std::abs(sy));
+  int width = lines.width + 2 * pad, height = lines.height + 2 * pad;
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!canvas) return nullptr;
+  SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+  auto blitLines = [&](SDL_Color color, int outlinePx, int dx, int dy) {
+    TTF_SetFontOutline(font, outlinePx);
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+      if (lines.lines[i].empty()) continue;
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, lines.lines[i].c_str(), color);
+      if (!s) continue;
+      int lineW = s->w - 2 * outlinePx;
+      int x = pad - outlinePx + dx;
+      if (style.hAlign == HAlign::Center) x += (lines.width - lineW) / 2;
+      if (style.hAlign == HAlign::Right) x += lines.width - lineW;
+      SDL_Rect dst{x, pad - outlinePx + dy + static_cast<int>(i) * lines.lineHeight, s->w, s->h};
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(s, nullptr, canvas, &dst);
+      SDL_FreeSurface(s);
+    }
+    TTF_SetFontOutline(font, 0);
+  };
+  if ((sx || sy) && sc.a) blitLines(sc, outline, sx, sy);
+  if (outline > 0 && oc.a) blitLines(oc, outline, 0, 0);
+  blitLines(col, 0, 0, 0);
+  c.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+  c.w = canvas->w;
+  c.h = canvas->h;
+  SDL_FreeSurface(canvas);
+  if (!c.texture) return nullptr;
+  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+  ++stats_.textRenders;
+  return &c;
+}
+
+Vec2 Painter::DrawText(const std::string& text, const TextStyle& style, const Affine& m, Rect box, float alpha) {
+  if (text.empty() || scale_ <= 0) return {0, 0};
+  Cached* c = TextTexture(text, style, {box.w, box.h});
+  if (!c) return {0, 0};
+  float w = c->w / scale_, h = c->h / scale_;
+  float pad = (style.outline + std::max(std::abs(style.shadowOffset.x), std::abs(style.shadowOffset.y)));
+  float x = box.x - pad;
+  if (style.hAlign == HAlign::Center) x = box.x + (box.w - w) / 2;
+  if (style.hAlign == HAlign::Right) x = box.Right() - w + pad;
+  float y = box.Top() - h + pad;
+  if (style.vAlign == VAlign::Middle) y = box.y + (box.h - h) / 2;
+  if (style.vAlign == VAlign::Bottom) y = box.y - pad;
+  DrawQuad(c->texture, m, {x, y, w, h}, {1, 1, 1, alpha});
+  return {w - 2 * pad, h - 2 * pad};
+}
+
+void Painter::PushClip(Rect canvas) {
+  if (!clips_.empty()) {
+    const Rect& o = clips_.back();
+    float x0 = std::max(o.x, canvas.x), y0 = std::max(o.y, canvas.y);
+    float x1 = std::min(o.Right(), canvas.Right()), y1 = std::min(o.Top(), canvas.Top());
+    canvas = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  clips_.push_back(canvas);
+  Vec2 tl = CanvasToPixel({canvas.x, canvas.Top()});
+  SDL_Rect r{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
+             static_cast<int>(std::ceil(canvas.w * scale_)), static_cast<int>(std::ceil(canvas.h * scale_))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Painter::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  Rect canvas = clips_.back();
+  clips_.pop_back();
+  PushClip(canvas);
+}
+
+}  // namespace engine

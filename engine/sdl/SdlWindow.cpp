@@ -1,0 +1,195 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/sdl/Painter.h"
+
+namespace engine {
+
+namespace {
+
+// What a jolt of the desktop shake reads on the accelerometer, in g.
+constexpr Vec3 kShakeJolt{3.2f, 0.8f, -1.0f};
+
+std::string RendererName(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  return info.name ? info.name : "?";
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const Options& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("The video system cannot start: ") + SDL_GetError());
+    return;
+  }
+  SDL_InitSubSystem(SDL_INIT_SENSOR);
+  int w = options.width, h = options.height;
+  if (w <= 0 || h <= 0) {
+    // Portrait, as tall as most of the screen allows.
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = std::max(480, std::min(1280, usable.h * 9 / 10));
+    w = h * 9 / 16;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    Log::Error(std::string("The window cannot be opened: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_, 270, 480);
+  if (!options.software)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) {
+    if (!options.software) Log::Warn(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    Log::Error(std::string("No renderer at all: ") + SDL_GetError());
+    return;
+  }
+  Log::Info("Drawing with the " + RendererName(renderer_) + " renderer");
+  if (!options.iconPath.empty()) SetIcon(options.iconPath);
+  for (int i = 0; i < SDL_NumSensors(); ++i)
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+      accelerometer_ = SDL_SensorOpen(i);
+      break;
+    }
+  SDL_StopTextInput();
+}
+
+SdlWindow::~SdlWindow() {
+  if (accelerometer_) SDL_SensorClose(accelerometer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
+}
+
+void SdlWindow::SetIcon(const std::string& path) {
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void SdlWindow::OutputSize(int& w, int& h) const {
+  w = h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
+
+Vec2 SdlWindow::ToCanvas(const Painter& painter, float x, float y) const {
+  // Window points to renderer pixels (they differ on high-density screens), then to the canvas.
+  int ww = 1, wh = 1, pw = 1, ph = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  OutputSize(pw, ph);
+  return painter.PixelToCanvas({x * pw / std::max(1, ww), y * ph / std::max(1, wh)});
+}
+
+void SdlWindow::SetTextInput(bool on) {
+  if (on) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
+bool SdlWindow::PollEvents(Engine& engine, const Painter& painter) {
+  Input& in = engine.GetInput();
+  if (engine.keepScreenAwake != keepAwake_) {
+    keepAwake_ = engine.keepScreenAwake;
+    if (keepAwake_) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  }
+  if (shakeFrames_ > 0 && --shakeFrames_ == 0) in.acceleration = {0, 0, -1};
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_APP_WILLENTERBACKGROUND: engine.SetPaused(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: engine.SetPaused(false); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetPaused(false);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.backPressed = true;
+        if (e.key.keysym.sym == SDLK_BACKSPACE) in.editKeys.push_back(EditKey::Backspace);
+        if (e.key.keysym.sym == SDLK_DELETE) in.editKeys.push_back(EditKey::Delete);
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) in.editKeys.push_back(EditKey::Enter);
+        // The shake key, when no field takes typing.
+        if (e.key.keysym.sym == SDLK_F5 || (e.key.keysym.sym == SDLK_s && !SDL_IsTextInputActive())) {
+          in.acceleration = kShakeJolt;
+          shakeFrames_ = 2;
+        }
+        if (e.key.keysym.sym == SDLK_F11) {
+          bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        break;
+      case SDL_TEXTINPUT: in.text += e.text.text; break;
+      case SDL_TEXTEDITING: in.composition = e.edit.text; break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+        mouseDown_ = true;
+        in.pointerDown = true;
+        in.pointerPosition = ToCanvas(painter, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        in.pointerEvents.push_back({PointerEvent::Kind::Down, in.pointerPosition});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        in.pointerPosition = ToCanvas(painter, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        if (mouseDown_) {
+          in.pointerEvents.push_back({PointerEvent::Kind::Move, in.pointerPosition});
+          int ww = 1, wh = 1, pw = 1, ph = 1;
+          SDL_GetWindowSize(window_, &ww, &wh);
+          OutputSize(pw, ph);
+          Vec2 d{e.motion.xrel * static_cast<float>(pw) / std::max(1, ww) / std::max(0.01f, painter.Scale()), 0};
+          if (shake_.Move(d, engine.Clock().RealTime())) {
+            in.acceleration = kShakeJolt;
+            shakeFrames_ = 2;
+          }
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+        mouseDown_ = false;
+        in.pointerDown = false;
+        shake_.Release();
+        in.pointerPosition = ToCanvas(painter, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        in.pointerEvents.push_back({PointerEvent::Kind::Up, in.pointerPosition});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int pw = 1, ph = 1;
+        OutputSize(pw, ph);
+        Vec2 p = painter.PixelToCanvas({e.tfinger.x * pw, e.tfinger.y * ph});
+        in.pointerPosition = p;
+        auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                    : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                             : PointerEvent::Kind::Move;
+        in.pointerDown = e.type != SDL_FINGERUP;
+        in.pointerEvents.push_back({kind, p});
+        break;
+      }
+      default: break;
+    }
+  }
+  if (accelerometer_ && shakeFrames_ == 0) {
+    float data[3] = {0, 0, 0};
+    if (SDL_SensorGetData(accelerometer_, data, 3) == 0) {
+      in.hasAccelerometer = true;
+      in.acceleration = {data[0] / SDL_STANDARD_GRAVITY, data[1] / SDL_STANDARD_GRAVITY, data[2] / SDL_STANDARD_GRAVITY};
+    }
+  }
+  return open;
+}
+
+void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine

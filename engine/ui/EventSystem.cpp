@@ -1,0 +1,145 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+
+namespace {
+
+bool TakesTaps(const Object& o) {
+  for (auto& c : o.Components()) {
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->enabled) return true;
+    if (dynamic_cast<Button*>(c.get()) || dynamic_cast<ScrollView*>(c.get())) return true;
+  }
+  return false;
+}
+
+void Walk(Object& o, Vec2 p, Object*& hit) {
+  if (!o.ActiveSelf() || o.IsDestroyed()) return;
+  if (auto* g = o.Get<CanvasGroup>(); g && !g->blocksRaycasts) return;
+  bool inside = o.ContainsWorldPoint(p);
+  if (o.Get<Mask>() && !inside) return;  // nothing outside a mask can be hit
+  if (inside && TakesTaps(o)) hit = &o;
+  for (auto& child : o.Children()) Walk(*child, p, hit);  // later children lie on top
+}
+
+template <class T>
+T* Nearest(Object* o) {
+  for (; o; o = o->Parent())
+    if (auto* t = o->Get<T>()) return t;
+  return nullptr;
+}
+
+bool Holds(const Object& o, const void* component) {
+  for (auto& c : o.Components())
+    if (c.get() == component) return true;
+  for (auto& child : o.Children())
+    if (Holds(*child, component)) return true;
+  return false;
+}
+
+bool OnCanvas(Vec2 p) {
+  return p.x >= 0 && p.y >= 0 && p.x <= Scene::kCanvasWidth && p.y <= Scene::kCanvasHeight;
+}
+
+}  // namespace
+
+Object* EventSystem::HitTest(Scene& scene, Vec2 p) {
+  if (!OnCanvas(p)) return nullptr;  // a tap in a letterbox bar reaches nothing
+  Object* hit = nullptr;
+  Walk(scene.Root(), p, hit);
+  return hit;
+}
+
+void EventSystem::Reset() {
+  pressed_ = nullptr;
+  pressedField_ = nullptr;
+  dragView_ = nullptr;
+  focused_ = nullptr;
+  down_ = dragging_ = false;
+}
+
+bool EventSystem::StillThere(Scene& scene, const void* component) const {
+  return component && Holds(scene.Root(), component);
+}
+
+void EventSystem::SetFocus(InputField* field) {
+  if (focused_ == field) return;
+  if (focused_) focused_->Focus(false);
+  focused_ = field;
+  if (focused_) focused_->Focus(true);
+  if (onTextInput) onTextInput(focused_ != nullptr);
+}
+
+void EventSystem::Dispatch(Scene& scene, Input& input) {
+  if (scene_ != &scene) {
+    Reset();
+    scene_ = &scene;
+    if (onTextInput) onTextInput(false);
+  }
+  if (focused_ && (!StillThere(scene, focused_) || !focused_->GetObject().ActiveInHierarchy())) {
+    focused_ = nullptr;
+    if (onTextInput) onTextInput(false);
+  }
+  for (const PointerEvent& e : input.pointerEvents) {
+    switch (e.kind) {
+      case PointerEvent::Kind::Down: PointerDown(scene, e.position); break;
+      case PointerEvent::Kind::Move: PointerMove(scene, e.position); break;
+      case PointerEvent::Kind::Up: PointerUp(scene, e.position); break;
+    }
+  }
+  if (focused_) {
+    InputField* field = focused_;
+    field->TakeInput(input.text, input.editKeys, input.composition);
+    if (!field->Focused()) SetFocus(nullptr);
+  }
+}
+
+void EventSystem::PointerDown(Scene& scene, Vec2 p) {
+  down_ = true;
+  dragging_ = false;
+  downAt_ = lastAt_ = p;
+  Object* hit = HitTest(scene, p);
+  pressed_ = Nearest<Button>(hit);
+  if (pressed_ && !pressed_->IsUsable()) pressed_ = nullptr;
+  if (pressed_) pressed_->SetPressed(true);
+  pressedField_ = hit ? hit->Get<InputField>() : nullptr;
+  dragView_ = Nearest<ScrollView>(hit);
+  if (focused_ && pressedField_ != focused_) SetFocus(nullptr);
+}
+
+void EventSystem::PointerMove(Scene& scene, Vec2 p) {
+  if (!down_) return;
+  if (dragView_ && !StillThere(scene, dragView_)) dragView_ = nullptr;
+  if (!dragging_ && dragView_ && (p - downAt_).Length() > dragThreshold) {
+    dragging_ = true;
+    dragView_->BeginDrag();
+    if (pressed_ && StillThere(scene, pressed_)) pressed_->SetPressed(false);
+    pressed_ = nullptr;
+    pressedField_ = nullptr;
+    dragView_->Drag(p - downAt_);
+  } else if (dragging_ && dragView_) {
+    dragView_->Drag(p - lastAt_);
+  }
+  lastAt_ = p;
+}
+
+void EventSystem::PointerUp(Scene& scene, Vec2 p) {
+  if (dragging_ && dragView_ && StillThere(scene, dragView_)) dragView_->EndDrag();
+  if (pressed_ && StillThere(scene, pressed_)) {
+    pressed_->SetPressed(false);
+    if (Nearest<Button>(HitTest(scene, p)) == pressed_) pressed_->Click();
+  }
+  if (pressedField_ && StillThere(scene, pressedField_) && HitTest(scene, p) == &pressedField_->GetObject())
+    SetFocus(pressedField_);
+  pressed_ = nullptr;
+  pressedField_ = nullptr;
+  dragView_ = nullptr;
+  down_ = dragging_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Input.h"
+
+namespace engine {
+
+class Button;
+class InputField;
+class Object;
+class Scene;
+class ScrollView;
+
+// Sends the frame's pointer events to the controls of a scene: a tap goes to the top-most usable control
+// under it, a drag to the scroll view under it, typing to the focused input field.
+class EventSystem {
+ public:
+  void Dispatch(Scene& scene, Input& input);
+  // The top-most object under a canvas point that takes taps, or null.
+  static Object* HitTest(Scene& scene, Vec2 canvasPoint);
+
+  InputField* Focused() const { return focused_; }
+  // Called when a field gains or loses focus, so that the backend can open the keyboard or input method.
+  std::function<void(bool on)> onTextInput;
+  // Canvas units a finger must move before a press becomes a drag.
+  float dragThreshold = 12;
+
+ private:
+  void Reset();
+  bool StillThere(Scene& scene, const void* component) const;
+  void PointerDown(Scene& scene, Vec2 p);
+  void PointerMove(Scene& scene, Vec2 p);
+  void PointerUp(Scene& scene, Vec2 p);
+  void SetFocus(InputField* field);
+
+  const Scene* scene_ = nullptr;
+  Button* pressed_ = nullptr;
+  InputField* pressedField_ = nullptr;
+  ScrollView* dragView_ = nullptr;
+  InputField* focused_ = nullptr;
+  bool down_ = false;
+  bool dragging_ = false;
+  Vec2 downAt_, lastAt_;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/ui/InputField.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/core/GameClock.h"
+#include "engine/core/Input.h"
+#include "engine/sdl/Painter.h"
+
+namespace engine {
+
+namespace {
+
+// Removes the last code point of a UTF-8 string.
+void PopCodePoint(std::string& s) {
+  while (!s.empty()) {
+    unsigned char c = static_cast<unsigned char>(s.back());
+    s.pop_back();
+    if ((c & 0xC0) != 0x80) break;
+  }
+}
+
+}  // namespace
+
+void InputField::SetText(std::string value) {
+  if (maxLength > 0) {
+    auto cps = DecodeUtf8(value);
+    if (static_cast<int>(cps.size()) > maxLength) {
+      value.clear();
+      for (int i = 0; i < maxLength; ++i) value += EncodeUtf8(cps[i]);
+    }
+  }
+  if (value == text) return;
+  text = std::move(value);
+  if (onValueChanged) onValueChanged(text);
+}
+
+void InputField::Focus(bool on) {
+  if (focused_ == on) return;
+  focused_ = on;
+  composing_.clear();
+  if (!on && onEndEdit) onEndEdit(text);
+}
+
+void InputField::TakeInput(const std::string& typed, const std::vector<EditKey>& editKeys, const std::string& composing) {
+  composing_ = composing;
+  std::string next = text;
+  for (EditKey k : editKeys) {
+    if (k == EditKey::Backspace) PopCodePoint(next);
+    if (k == EditKey::Enter) {
+      if (multiLine) next += "\n";
+      else {
+        SetText(next);
+        Focus(false);
+        return;
+      }
+    }
+  }
+  for (char32_t cp : DecodeUtf8(typed)) {
+    if (cp == '\n' || cp == '\r') {
+      if (!multiLine) continue;
+      cp = '\n';
+    }
+    if (cp < 0x20 && cp != '\n') continue;
+    if (maxLength > 0 && static_cast<int>(CodePointCount(next)) >= maxLength) break;
+    next += EncodeUtf8(cp);
+  }
+  SetText(next);
+}
+
+void InputField::Draw(Painter& p, const DrawContext& ctx) {
+  const Rect& r = ctx.local;
+  p.FillRoundedRect(ctx.world, r, cornerRadius, Shade(color, ctx.alpha), Shade(color, ctx.alpha));
+  p.StrokeRoundedRect(ctx.world, r, cornerRadius, borderWidth, Shade(focused_ ? focusBorderColor : borderColor, ctx.alpha));
+  Rect box{r.x + padding, r.y + padding / 2, r.w - 2 * padding, r.h - padding};
+  if (box.w <= 0 || box.h <= 0) return;
+  TextStyle s = style;
+  s.hAlign = HAlign::Left;
+  if (!multiLine) s.wrap = false;
+  std::string shown = text + composing_;
+  if (shown.empty()) {
+    if (!placeholder.empty()) {
+      TextStyle ps = s;
+      ps.color = placeholderColor;
+      ps.wrap = true;
+      ps.minSize = s.size * 0.6f;
+      p.DrawText(placeholder, ps, ctx.world, box, ctx.alpha * tint.a);
+    }
+  } else {
+    p.DrawText(shown, s, ctx.world, box, ctx.alpha * tint.a);
+  }
+  if (!focused_ || std::fmod(Clock().RealTime(), 1.0) > 0.55) return;
+  // The caret sits after the last character of the last line.
+  TextLines lines = p.MeasureText(shown.empty() ? std::string(" ") : shown, s, {box.w, box.h});
+  float lineH = lines.lineHeight / p.Scale();
+  int n = static_cast<int>(lines.lines.size());
+  float blockH = lineH * n;
+  float top = s.vAlign == VAlign::Top ? box.Top() : s.vAlign == VAlign::Bottom ? box.y + blockH : box.y + (box.h + blockH) / 2;
+  float lastW = 0;
+  if (!shown.empty() && !lines.lines.empty()) {
+    int w = 0, h = 0;
+    if (TTF_Font* f = p.GetFonts().Get(s.bold, lines.pixelSize); f && !lines.lines.back().empty())
+      TTF_SizeUTF8(f, lines.lines.back().c_str(), &w, &h);
+    lastW = w / p.Scale();
+  }
+  Rect caret{box.x + lastW + 2, top - lineH * n + lineH * 0.15f, 3, lineH * 0.7f};
+  p.FillRoundedRect(ctx.world, caret, 1.5f, Shade(style.color, ctx.alpha), Shade(style.color, ctx.alpha));
+}
+
+}  // namespace engine

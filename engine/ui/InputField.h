@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/sdl/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A box for typing: UTF-8 text from the keyboard or an input method, a caret, a placeholder shown
+// while it is empty, and a maximum length in characters.
+class InputField : public Graphic {
+ public:
+  std::string text;
+  std::string placeholder;
+  int maxLength = 0;  // characters; 0 for no limit
+  bool multiLine = false;
+  TextStyle style;
+  Color placeholderColor{1, 1, 1, 0.45f};
+  float cornerRadius = 18;
+  float borderWidth = 2;
+  Color borderColor{1, 1, 1, 0.25f};
+  Color focusBorderColor{1, 1, 1, 0.9f};
+  float padding = 16;
+  std::function<void(const std::string&)> onValueChanged;
+  std::function<void(const std::string&)> onEndEdit;
+
+  InputField() { raycastTarget = true; }
+  void SetText(std::string value);
+  bool Focused() const { return focused_; }
+  void Focus(bool on);
+  // Applies this frame's typing; the event system calls it for the focused field.
+  void TakeInput(const std::string& typed, const std::vector<EditKey>& editKeys, const std::string& composing);
+
+  void Draw(Painter& painter, const DrawContext& ctx) override;
+
+ private:
+  bool focused_ = false;
+  std::string composing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// The look every scene shares: palette, type scale, corner radii, shadows, and where the art lives.
+struct Theme {
+  Color background = Color::Hex(0x1B1035);
+  Color surface = Color::Hex(0x2A1B4D);
+  Color surfaceRaised = Color::Hex(0x3A2766);
+  Color outline = Color::Hex(0x5B3F99);
+  Color primary = Color::Hex(0xFF3D7F);
+  Color primaryDeep = Color::Hex(0xD81B60);
+  Color gold = Color::Hex(0xFFC93C);
+  Color accent = Color::Hex(0x22D3EE);
+  Color success = Color::Hex(0x2ED47A);
+  Color danger = Color::Hex(0xFF5A5F);
+  Color text = Color::Hex(0xFFFFFF);
+  Color textMuted = Color::Hex(0xC9B8FF);
+  Color textDark = Color::Hex(0x1B1035);
+
+  float radiusSmall = 16, radius = 28, radiusLarge = 44;
+  float textSmall = 24, textBody = 30, textLarge = 38, textTitle = 48, textHero = 72;
+  float shadow = 14;
+
+  std::string assetDir;  // folder of the SVG art, sounds and fonts
+
+  std::string Asset(const std::string& relative) const { return assetDir + "/" + relative; }
+  static Theme& Current();
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "menu/IntroScene.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Widgets.h"
+#include "menu/LogIni.h"
+
+using namespace engine;
+
+void BuildIntroScene(Scene& scene) {
+  const Theme& t = Theme::Current();
+  Object& root = scene.Root();
+  root.Add<Camera>().backgroundColor = t.background;
+  MakeImage(root, "Backdrop", RectLayout::Fill(), "backdrops/menu.svg").preserveAspect = false;
+
+  Object& sparkles = root.AddChild("Sparkles", RectLayout::At({0.5f, 0.55f}, {10, 10}));
+  auto& fx = sparkles.Add<ParticleEffect>();
+  fx.shape = ParticleEffect::Shape::Sparkle;
+  fx.colors = {t.gold, Color::Hex(0xFFFFFF), t.primary};
+  fx.burst = 0;
+  fx.rate = 14;
+  fx.gravity = 0;
+  fx.angle = {0, 360};
+  fx.speed = {30, 120};
+  fx.size = {10, 22};
+  fx.lifetime = {0.8f, 1.6f};
+  fx.emitArea = {560, 260};
+  fx.playOnStart = true;
+
+  Image& logo = MakeImage(root, "Logo", RectLayout::At({0.5f, 0.55f}, {620, 232}), "logo.svg");
+  Object& logoObject = logo.GetObject();
+  auto& animator = logoObject.Add<Animator>();
+  AnimationClip enter;
+  enter.tweens = {Tween::Scale(0.2f, 1.0f, 0.9f, Ease::OutBack), Tween::Fade(0, 1, 0.5f)};
+  animator.AddState("Entrada", enter);
+  AnimationClip exit;
+  exit.tweens = {Tween::Scale(1.0f, 1.35f, 1.2f, Ease::InOutQuad), Tween::Fade(1, 0, 1.2f)};
+  animator.AddState("Salida", exit);
+  animator.entryState = "Entrada";
+
+  MakeLabel(root, "Tagline", RectLayout::At({0.5f, 0.38f}, {640, 60}), "Truth or dare?", t.textLarge, t.textMuted, true);
+
+  Panel& fade = MakePanel(root, "Fade", RectLayout::Fill(), t.background, 0);
+  auto& fadeAnim = fade.GetObject().Add<Animation>();
+  AnimationClip fadeIn;
+  fadeIn.tweens = {Tween::Fade(0, 1, 1.4f, Ease::InQuad)};
+  fadeAnim.AddClip(fadeIn);
+  fade.GetObject().SetActive(false);
+
+  auto& intro = logoObject.Add<LogIni>();
+  intro.fade = &fade.GetObject();
+}

@@ -1,0 +1,19 @@
+#include "scenes/Scenes.h"
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Theme.h"
+#include "menu/IntroScene.h"
+#include "menu/MenuScene.h"
+
+std::string ResourceDir() {
+  if (const char* dir = std::getenv("BRINDALIA_RESOURCES"); dir && *dir) return dir;
+  return BRINDALIA_RESOURCE_DIR;
+}
+
+void RegisterScenes(engine::Engine& engine) {
+  engine::Theme::Current().assetDir = ResourceDir() + "/assets";
+  engine.Scenes().Register(scene::Intro, BuildIntroScene);
+  engine.Scenes().Register(scene::Menu, BuildMenuScene);
+}
