@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
 
   using Clock = std::chrono::steady_clock;
   auto start = Clock::now(), last = start;
+  int shots = 0;
   for (;;) {
     auto frameStart = Clock::now();
     bool open = window.PollEvents(engine, painter);
@@ -90,6 +92,11 @@ int main(int argc, char** argv) {
     bool timeUp = options.quitAfter > 0 && std::chrono::duration<double>(Clock::now() - start).count() >= options.quitAfter;
     bool quitting = !open || engine.QuitRequested() || timeUp;
     if (quitting && !options.screenshot.empty()) SaveScreenshot(platform.GetImages(), *platform.Get().files, options.screenshot);
+    if (window.TakeScreenshotRequest()) {
+      std::filesystem::create_directories(options.dataDir + "/screenshots");
+      SaveScreenshot(platform.GetImages(), *platform.Get().files,
+                     options.dataDir + "/screenshots/shot-" + std::to_string(++shots) + ".png");
+    }
     window.Present();
     if (quitting) break;
     auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine.targetFrameRate));

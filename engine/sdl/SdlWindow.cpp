@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Log.h"
@@ -126,6 +128,7 @@ bool SdlWindow::PollEvents(Engine& engine, const Painter& painter) {
           in.acceleration = kShakeJolt;
           shakeFrames_ = 2;
         }
+        if (e.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
         if (e.key.keysym.sym == SDLK_F11) {
           bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
           SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -191,5 +194,7 @@ bool SdlWindow::PollEvents(Engine& engine, const Painter& painter) {
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlWindow::TakeScreenshotRequest() { return std::exchange(screenshotRequested_, false); }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ class SdlWindow {
   void SetTextInput(bool on);
   void Present();
   void SetIcon(const std::string& path);
+  // True once after F12 was pressed: the player asked for a screenshot.
+  bool TakeScreenshotRequest();
 
  private:
   Vec2 ToCanvas(const Painter& painter, float windowX, float windowY) const;
@@ -54,6 +56,7 @@ class SdlWindow {
   int shakeFrames_ = 0;
   bool mouseDown_ = false;
   bool keepAwake_ = false;
+  bool screenshotRequested_ = false;
 };
 
 }  // namespace engine

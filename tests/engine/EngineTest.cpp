@@ -33,8 +33,8 @@ struct Counter : Behaviour {
 }  // namespace
 
 TEST(Scenes, AwakeAndStartRunBeforeTheFirstFrameInSceneOrder) {
+  std::vector<std::string> journal;  // outlives the engine, whose scene writes to it as it goes
   TestEngine t;
-  std::vector<std::string> journal;
   t.Register(0, [&](engine::Scene& s) {
     auto& a = s.Root().AddChild("A");
     auto& b = a.AddChild("B");
@@ -54,10 +54,10 @@ TEST(Scenes, AwakeAndStartRunBeforeTheFirstFrameInSceneOrder) {
 }
 
 TEST(Scenes, LoadHappensAtTheEndOfTheFrameAndDropsTheOldScene) {
-  TestEngine t;
-  std::vector<std::string> journal;
-  Counter* counter = nullptr;
+  std::vector<std::string> journal;  // outlives the engine, whose scene writes to it as it goes
   bool fired = false;
+  TestEngine t;
+  Counter* counter = nullptr;
   t.Register(0, [&](engine::Scene& s) {
     auto& r = s.Root().AddChild("Old").Add<Recorder>();
     r.journal = &journal;
@@ -83,8 +83,8 @@ TEST(Scenes, LoadHappensAtTheEndOfTheFrameAndDropsTheOldScene) {
 }
 
 TEST(Scenes, InactiveObjectsWaitForTheirHooksAndDestroyWaitsForTheEndOfTheFrame) {
+  std::vector<std::string> journal;  // outlives the engine, whose scene writes to it as it goes
   TestEngine t;
-  std::vector<std::string> journal;
   engine::Object* hidden = nullptr;
   t.Register(0, [&](engine::Scene& s) {
     hidden = &s.Root().AddChild("Hidden");

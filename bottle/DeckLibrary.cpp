@@ -1,0 +1,164 @@
+#include "bottle/DeckLibrary.h"
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+std::string Suffix(GameLanguage language, DeckKind kind) {
+  switch (language) {
+    case GameLanguage::Spanish: return "Esp";
+    case GameLanguage::English: return "Ingle";
+    case GameLanguage::Portuguese: return "Portugues";
+    case GameLanguage::French: return "Frances";
+    case GameLanguage::Italian: return kind == DeckKind::Dare ? "Italioano" : "Italiano";
+    case GameLanguage::Indonesian: return "Indone";
+    case GameLanguage::Russian: return "Ruso";
+    case GameLanguage::German: return "Aleman";
+    case GameLanguage::None: return "";
+  }
+  return "";
+}
+
+std::string FamilyWord(Family f) {
+  switch (f) {
+    case Family::Travieso: return "Travieso";
+    case Family::Casual: return "Casual";
+    case Family::C: return "C";
+    case Family::S: return "S";
+    case Family::Secreto: return "Secreto";
+    case Family::Picaros: return "Picaros";
+    case Family::Borrachos: return "Borrachos";
+  }
+  return "";
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream s(text);
+  for (std::string line; std::getline(s, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) out.push_back(line);
+  }
+  return out;
+}
+
+std::string Trim(const std::string& s) {
+  const char* ws = " \t\r\n\v\f";
+  auto b = s.find_first_not_of(ws);
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+
+}  // namespace
+
+std::string DeckName(Family family, DeckKind kind, GameLanguage language) {
+  std::string k = kind == DeckKind::Dare ? "retos" : "verdades";
+  std::string s = Suffix(language, kind), f = FamilyWord(family);
+  switch (family) {
+    case Family::Travieso:
+    case Family::Casual:
+    case Family::Secreto: return k + f + s;
+    case Family::C:
+    case Family::S: return language == GameLanguage::Spanish ? k + f : k + s + f;
+    case Family::Picaros: return language == GameLanguage::Spanish ? k + "PicarosEsp" : k + s + "Picaros";
+    case Family::Borrachos: return (kind == DeckKind::Dare ? "reto" : "verdades") + std::string("Borrachos") + s;
+  }
+  return {};
+}
+
+const std::vector<LoaderSlot>& LoaderTable() {
+  static const std::vector<LoaderSlot> table = [] {
+    std::vector<LoaderSlot> t;
+    for (Family f : {Family::Secreto, Family::Picaros, Family::Borrachos})
+      for (GameLanguage lang : kContentLanguages)
+        for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth}) {
+          // The Spanish mild dares keep the deck they were made with.
+          if (f == Family::Secreto && lang == GameLanguage::Spanish && kind == DeckKind::Dare) continue;
+          t.push_back({f, kind, lang});
+        }
+    return t;
+  }();
+  return table;
+}
+
+std::optional<int> LoaderPosition(Family family, DeckKind kind, GameLanguage language) {
+  const auto& t = LoaderTable();
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i].family == family && t[i].kind == kind && t[i].language == language) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+DeckLibrary DeckLibrary::Read(const std::string& contentDir) {
+  DeckLibrary lib;
+  lib.blocks.resize(LoaderTable().size());
+  for (GameLanguage lang : kContentLanguages) {
+    std::string code(LanguageCode(lang));
+    for (int fi = 0; fi < kFamilyCount; ++fi)
+      for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth}) {
+        auto family = static_cast<Family>(fi);
+        std::string name = DeckName(family, kind, lang);
+        auto position = LoaderPosition(family, kind, lang);
+        std::string path = contentDir + (position ? "/blocks/" : "/decks/") + code + "/" + name + ".txt";
+        auto text = ReadFile(path);
+        if (!text) {
+          lib.problems.push_back("missing " + path);
+          if (!position) lib.decks[name] = {};
+          continue;
+        }
+        if (position) lib.blocks[*position] = std::move(*text);
+        else lib.decks[name] = Lines(*text);
+      }
+  }
+  return lib;
+}
+
+const DeckLibrary& DeckLibrary::Shipped(const std::string& contentDir) {
+  static std::mutex mutex;
+  static std::map<std::string, DeckLibrary> cache;
+  std::lock_guard lock(mutex);
+  auto it = cache.find(contentDir);
+  if (it == cache.end()) {
+    it = cache.emplace(contentDir, Read(contentDir)).first;
+    for (const auto& p : it->second.problems) engine::Log::Warn("Deck content: " + p);
+  }
+  return it->second;
+}
+
+std::map<std::string, std::vector<std::string>> DeckLibrary::AllDecks() const {
+  auto all = decks;
+  const auto& table = LoaderTable();
+  for (std::size_t i = 0; i < table.size() && i < blocks.size(); ++i)
+    all[DeckName(table[i].family, table[i].kind, table[i].language)] = SplitSentences(blocks[i]);
+  return all;
+}
+
+std::vector<std::string> SplitSentences(const std::string& block) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= block.size()) {
+    std::size_t end = block.find('\n', start);
+    std::string line = block.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::size_t p = 0;
+    while (p <= line.size()) {
+      std::size_t slash = line.find('/', p);
+      std::string piece = line.substr(p, slash == std::string::npos ? std::string::npos : slash - p);
+      if (!piece.empty()) out.push_back(Trim(piece));
+      if (slash == std::string::npos) break;
+      p = slash + 1;
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game-state/GameLanguage.h"
+#include "game-state/Modes.h"
+
+enum class DeckKind { Dare, Truth };
+
+// A deck's name: kind, family and language suffix, by the four naming patterns of the families
+// ("retosTraviesoIngle", "verdadesRusoS", "retosPicarosEsp", "retoBorrachosAleman", "retosC"...).
+std::string DeckName(Family family, DeckKind kind, GameLanguage language);
+inline constexpr std::array kContentLanguages{GameLanguage::Spanish, GameLanguage::English, GameLanguage::Portuguese,
+                                              GameLanguage::French,  GameLanguage::Italian, GameLanguage::Indonesian,
+                                              GameLanguage::Russian, GameLanguage::German};
+
+// The 47 decks that the deck loader replaces, by block position.
+struct LoaderSlot {
+  Family family;
+  DeckKind kind;
+  GameLanguage language;
+};
+const std::vector<LoaderSlot>& LoaderTable();
+std::optional<int> LoaderPosition(Family family, DeckKind kind, GameLanguage language);
+
+// The game's decks as shipped in content/: one entry per line in decks/<lang>/<deck>.txt, and the
+// loader's text blocks in blocks/<lang>/<deck>.txt, kept whole in block order.
+struct DeckLibrary {
+  std::map<std::string, std::vector<std::string>> decks;  // every deck not filled by the loader
+  std::vector<std::string> blocks;                        // the 47 blocks, by loader position
+  std::vector<std::string> problems;                      // files missing or unreadable
+
+  // Reads the folder once per program; later calls return the same library.
+  static const DeckLibrary& Shipped(const std::string& contentDir);
+  static DeckLibrary Read(const std::string& contentDir);
+  // Every deck of the game, the loader's ones split from their blocks.
+  std::map<std::string, std::vector<std::string>> AllDecks() const;
+};
+
+// Splits a loader block into sentences: cut at line feeds, then at "/", dropping pieces that are empty at
+// that point, trimming white space at both ends; a piece of blanks alone yields one empty sentence.
+std::vector<std::string> SplitSentences(const std::string& block);

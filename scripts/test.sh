@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the content check, the unit and scene tests, the same tests
+# under the address and undefined-behaviour sanitizers, and the window tests under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --tests
+jobs=$(nproc 2>/dev/null || echo 2)
+export SDL_AUDIODRIVER=dummy
+
+echo "== debug build and tests"
+cmake --preset debug > /dev/null
+cmake --build --preset debug -j "$jobs"
+ctest --preset debug -j "$jobs"
+
+echo "== content check"
+build/debug/tools/contentlint content
+
+echo "== sanitizer build and tests"
+cmake --preset sanitize > /dev/null
+cmake --build --preset sanitize -j "$jobs" --target brindalia_tests
+ctest --preset sanitize -j "$jobs"
+
+echo "== window tests"
+tests/e2e/run.sh build/debug/app/brindalia
+echo "All tests passed."
