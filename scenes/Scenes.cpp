@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "audio/Vibrations.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Theme.h"
 #include "menu/IntroScene.h"
@@ -14,6 +15,7 @@ std::string ResourceDir() {
 
 void RegisterScenes(engine::Engine& engine) {
   engine::Theme::Current().assetDir = ResourceDir() + "/assets";
+  Vibrations::Attach(engine.GetPlatform());
   engine.Scenes().Register(scene::Intro, BuildIntroScene);
   engine.Scenes().Register(scene::Menu, BuildMenuScene);
 }

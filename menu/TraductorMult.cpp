@@ -1,0 +1,43 @@
+#include "menu/TraductorMult.h"
+
+#include "engine/core/Object.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Label.h"
+#include "menu/LabelTable.h"
+#include "scenes/Scenes.h"
+
+void TraductorMult::Start() {
+  if (!TextGeneral) TextGeneral = GetObject().Get<engine::Label>();
+  if (!TextGeneral) return;
+  switch (CurrentLanguage(*GetPlatform().device)) {
+    case GameLanguage::Spanish: TextGeneral->text = Españols; break;
+    case GameLanguage::Portuguese: TextGeneral->text = Portugues; break;
+    case GameLanguage::French: TextGeneral->text = Frances; break;
+    case GameLanguage::Italian: TextGeneral->text = Italiano; break;
+    case GameLanguage::Indonesian: TextGeneral->text = Indonesio; break;
+    case GameLanguage::Russian: TextGeneral->text = Ruso; break;
+    case GameLanguage::German: TextGeneral->text = Aleman; break;
+    case GameLanguage::English:
+    case GameLanguage::None: TextGeneral->text = Ingless; break;
+  }
+}
+
+TraductorMult& Translate(engine::Label& label, const std::string& key) {
+  const auto& t = LabelTable::Shipped(ResourceDir() + "/content").Get(key);
+  auto& tr = label.GetObject().Add<TraductorMult>();
+  tr.Españols = t[0];
+  tr.Ingless = t[1];
+  tr.Portugues = t[2];
+  tr.Frances = t[3];
+  tr.Italiano = t[4];
+  tr.Indonesio = t[5];
+  tr.Ruso = t[6];
+  tr.Aleman = t[7];
+  tr.TextGeneral = &label;
+  label.text = t[1];
+  return tr;
+}
+
+std::string Translated(engine::Behaviour& asker, const std::string& key) {
+  return LabelTable::Shipped(ResourceDir() + "/content").Text(key, CurrentLanguage(*asker.GetPlatform().device));
+}

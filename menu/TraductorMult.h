@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Label;
+}
+
+// A label that carries its text in the eight languages and shows the one of the device's language when
+// its scene starts (English for any other language). An empty text stays empty.
+class TraductorMult : public engine::Behaviour {
+ public:
+  std::string Españols, Ingless, Portugues, Frances, Italiano, Indonesio, Ruso, Aleman;
+  engine::Label* TextGeneral = nullptr;
+
+  void Start() override;
+};
+
+// Puts the texts of a label key from the label table on a label.
+TraductorMult& Translate(engine::Label& label, const std::string& key);
+// The text a key shows in the device's current language, for texts built at run time.
+std::string Translated(engine::Behaviour& asker, const std::string& key);
