@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "audio/Vibrations.h"
+#include "bottle/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Theme.h"
 #include "menu/IntroScene.h"
@@ -18,4 +19,5 @@ void RegisterScenes(engine::Engine& engine) {
   Vibrations::Attach(engine.GetPlatform());
   engine.Scenes().Register(scene::Intro, BuildIntroScene);
   engine.Scenes().Register(scene::Menu, BuildMenuScene);
+  engine.Scenes().Register(scene::Game, BuildGameScene);
 }

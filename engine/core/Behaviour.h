@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameClock.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
 
-class GameClock;
 class Input;
-class Random;
-class PreferenceStore;
 struct Platform;
 class Object;
 

@@ -10,7 +10,7 @@ constexpr double kSlack = 1e-6;
 }  // namespace
 
 void DelayedCalls::Add(const Behaviour* owner, std::function<void()> op, double due, double every) {
-  queue_.emplace(Key{due, next_++}, Entry{owner, std::move(op), every});
+  queue_.emplace(Key{Micros(due), next_++}, Entry{owner, std::move(op), due, every});
 }
 
 void DelayedCalls::CancelOwner(const Behaviour* owner) {
@@ -24,13 +24,15 @@ bool DelayedCalls::HasOwner(const Behaviour* owner) const {
 void DelayedCalls::Run(double now) {
   while (!queue_.empty()) {
     auto it = queue_.begin();
-    if (it->first.first > now + kSlack) break;
-    double due = it->first.first;
+    if (it->second.due > now + kSlack) break;
     Entry entry = std::move(it->second);
     queue_.erase(it);
     // Re-queue before running, so that a CancelInvoke inside the call also cancels its repeats.
     auto op = entry.op;
-    if (entry.every > 0) queue_.emplace(Key{due + entry.every, next_++}, std::move(entry));
+    if (entry.every > 0) {
+      entry.due += entry.every;
+      queue_.emplace(Key{Micros(entry.due), next_++}, std::move(entry));
+    }
     op();
   }
 }

@@ -24,9 +24,13 @@ class DelayedCalls {
   struct Entry {
     const Behaviour* owner;
     std::function<void()> op;
+    double due;
     double every;
   };
-  using Key = std::pair<double, std::uint64_t>;  // due time, then order of asking
+  // Due time in microseconds, then order of asking: calls due at the same moment (up to rounding of the
+  // sums that make game time) run in the order they were asked for.
+  using Key = std::pair<std::int64_t, std::uint64_t>;
+  static std::int64_t Micros(double t) { return static_cast<std::int64_t>(t * 1e6 + (t >= 0 ? 0.5 : -0.5)); }
   std::map<Key, Entry> queue_;
   std::uint64_t next_ = 0;
 };

@@ -165,15 +165,22 @@ void Painter::FillEllipse(const Affine& m, Rect local, Color color) {
 }
 
 void Painter::DrawQuad(SDL_Texture* texture, const Affine& m, Rect local, Color tint) {
-  SDL_Color c = ToSdl(tint);
+  // A textured quad goes through RenderCopyEx (rotation and flip), which every renderer draws right;
+  // SDL's software renderer maps textured geometry turned by a right angle wrongly.
   Vec2 p0 = CanvasToPixel(m.Apply({local.x, local.y}));
   Vec2 p1 = CanvasToPixel(m.Apply({local.Right(), local.y}));
-  Vec2 p2 = CanvasToPixel(m.Apply({local.Right(), local.Top()}));
   Vec2 p3 = CanvasToPixel(m.Apply({local.x, local.Top()}));
-  SDL_Vertex v[4] = {{{p0.x, p0.y}, c, {0, 1}}, {{p1.x, p1.y}, c, {1, 1}}, {{p2.x, p2.y}, c, {1, 0}},
-                     {{p3.x, p3.y}, c, {0, 0}}};
-  int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+  Vec2 across = p1 - p0, up = p3 - p0;
+  float w = across.Length(), h = up.Length();
+  if (w < 0.01f || h < 0.01f) return;
+  Vec2 center = (p1 + p3) / 2;
+  SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+  double angle = std::atan2(across.y, across.x) * kRadToDeg;
+  bool mirrored = across.x * up.y - across.y * up.x > 0;
+  SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 SDL_Texture* Painter::Upload(const Picture& picture) {
@@ -201,11 +208,20 @@ SDL_Texture* Painter::Upload(const Picture& picture) {
 void Painter::DrawPicture(const Picture& picture, const Affine& m, Rect local, Color tint, bool ellipse) {
   SDL_Texture* t = Upload(picture);
   if (!t) return;
-  if (ellipse) DrawTexturedEllipse(t, m, local, tint);
-  else DrawQuad(t, m, local, tint);
+  if (!ellipse) {
+    DrawQuad(t, m, local, tint);
+    return;
+  }
+  // A disc shows the middle of the picture at its own proportions, as a seat's photo should.
+  float pictureAspect = static_cast<float>(picture.width) / picture.height;
+  float discAspect = local.h != 0 ? std::abs(local.w / local.h) : 1.0f;
+  Vec2 uvHalf{0.5f, 0.5f};
+  if (pictureAspect > discAspect) uvHalf.x = 0.5f * discAspect / pictureAspect;
+  else uvHalf.y = 0.5f * pictureAspect / discAspect;
+  DrawTexturedEllipse(t, m, local, tint, uvHalf);
 }
 
-void Painter::DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect local, Color tint) {
+void Painter::DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect local, Color tint, Vec2 uvHalf) {
   constexpr int kSteps = 40;
   SDL_Color c = ToSdl(tint);
   std::vector<SDL_Vertex> v;
@@ -215,7 +231,7 @@ void Painter::DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect lo
   v.push_back({{pc.x, pc.y}, c, {0.5f, 0.5f}});
   for (int i = 0; i < kSteps; ++i) {
     float a = i * 2 * 3.14159265f / kSteps;
-    float u = 0.5f + std::cos(a) / 2, w = 0.5f - std::sin(a) / 2;
+    float u = 0.5f + std::cos(a) * uvHalf.x, w = 0.5f - std::sin(a) * uvHalf.y;
     Vec2 px = CanvasToPixel(m.Apply({center.x + std::cos(a) * local.w / 2, center.y + std::sin(a) * local.h / 2}));
     v.push_back({{px.x, px.y}, c, {u, w}});
     idx.insert(idx.end(), {0, i + 1, (i + 1) % kSteps + 1});
@@ -303,6 +319,7 @@ Painter::Cached* Painter::TextTexture(const std::string& text, const TextStyle& 
   c.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
   c.w = canvas->w;
   c.h = canvas->h;
+  c.fits = lines.fits;
   SDL_FreeSurface(canvas);
   if (!c.texture) return nullptr;
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
@@ -322,7 +339,14 @@ Vec2 Painter::DrawText(const std::string& text, const TextStyle& style, const Af
   float y = box.Top() - h + pad;
   if (style.vAlign == VAlign::Middle) y = box.y + (box.h - h) / 2;
   if (style.vAlign == VAlign::Bottom) y = box.y - pad;
+  // A text too long for its box even at its smallest size is cut at the box rather than spilling over
+  // whatever lies around it.
+  if (!c->fits) {
+    Vec2 a = m.Apply({box.x - pad, box.y - pad}), b = m.Apply({box.Right() + pad, box.Top() + pad});
+    PushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+  }
   DrawQuad(c->texture, m, {x, y, w, h}, {1, 1, 1, alpha});
+  if (!c->fits) PopClip();
   return {w - 2 * pad, h - 2 * pad};
 }
 

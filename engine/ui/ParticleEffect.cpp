@@ -42,6 +42,10 @@ void ParticleEffect::Start() {
   if (playOnStart) Play();
 }
 
+void ParticleEffect::OnEnable() {
+  if (playOnEnable) Play();
+}
+
 void ParticleEffect::Update() {
   float dt = Clock().DeltaTime();
   if (emitting_) {

@@ -28,6 +28,7 @@ class ParticleEffect : public Graphic {
   float gravity = -420;         // canvas units per game second squared
   Vec2 emitArea{0, 0};          // particles start anywhere in this box about the centre
   bool playOnStart = false;
+  bool playOnEnable = false;  // bursts each time its object is shown
   bool fadeOut = true;
 
   void Play();
@@ -37,6 +38,7 @@ class ParticleEffect : public Graphic {
   std::size_t Alive() const { return particles_.size(); }
 
   void Start() override;
+  void OnEnable() override;
   void Update() override;
   void Draw(Painter& painter, const DrawContext& ctx) override;
 

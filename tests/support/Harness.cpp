@@ -73,8 +73,14 @@ void Harness::AdvanceGame(double gameSeconds) {
   }
 }
 
-bool Harness::Tap(std::string_view name) {
-  Object* target = Find(name);
+bool Harness::Tap(std::string_view name) { return Tap(Find(name)); }
+
+bool Harness::TapIn(std::string_view panel, std::string_view control) {
+  Object* p = Find(panel);
+  return Tap(p ? p->Find(control) : nullptr);
+}
+
+bool Harness::Tap(Object* target) {
   if (!target || !target->ActiveInHierarchy()) return false;
   Vec2 corners[4];
   target->WorldCorners(corners);

@@ -52,6 +52,9 @@ class Harness {
   // Input, through the real event system. Tap answers whether the tap reached a usable control on the
   // named object (or one of its parents) rather than something above it or nothing.
   bool Tap(std::string_view name);
+  bool Tap(engine::Object* target);
+  // The same for a control inside a named panel, where several panels hold controls of one name.
+  bool TapIn(std::string_view panel, std::string_view control);
   void TapAt(engine::Vec2 canvas);
   void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
   void Type(const std::string& text);

@@ -1,0 +1,441 @@
+#include "bottle/GameScene.h"
+
+#include <functional>
+
+#include "audio/Sounds.h"
+#include "bottle/BottleCgange.h"
+#include "bottle/BottleDecor.h"
+#include "bottle/DeckLibrary.h"
+#include "bottle/DrinkCode.h"
+#include "bottle/FbuttonGame.h"
+#include "bottle/GameWidgets.h"
+#include "bottle/GetData.h"
+#include "bottle/GetbotteP.h"
+#include "bottle/MixData.h"
+#include "bottle/ObjGiro.h"
+#include "bottle/SeatLayouts.h"
+#include "bottle/SpokenTags.h"
+#include "bottle/TextToSpeech.h"
+#include "bottle/TurnPanels.h"
+#include "bottle/cardMode.h"
+#include "bottle/orderReto.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Theme.h"
+#include "game-state/ClockSpeed.h"
+#include "game-state/Keys.h"
+#include "game-state/Modes.h"
+#include "menu/GameStado.h"
+#include "menu/TraductorMult.h"
+#include "players/EndPanels.h"
+#include "players/finRondas.h"
+#include "scenes/Scenes.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kTableCenter{360, 650};
+
+const char* const kDeckArt[9] = {"atrevido", "divertido", "caliente", "sexuales", "anadir",
+                                 "suaves",   "picantes",  "locos",    "mix"};
+
+AudioSource& Sound(Object& holder, std::string_view name) {
+  auto& source = holder.Add<AudioSource>();
+  source.clip = LoadSound(holder.GetScene().GetEngine().GetPlatform(), name);
+  return source;
+}
+
+// Runs a callback each time its object is shown.
+class OnShow : public Behaviour {
+ public:
+  std::function<void()> onShow;
+  void OnEnable() override {
+    if (onShow) onShow();
+  }
+};
+
+// Shows the chosen player's name on the choice panel.
+class ChosenName : public Behaviour {
+ public:
+  ObjGiro* bottle = nullptr;
+  Label* label = nullptr;
+  void LateUpdate() override {
+    if (bottle && label) label->text = bottle->showplayerName;
+  }
+};
+
+struct Parts {
+  Object* root = nullptr;
+  GetData* bank = nullptr;
+  TextToSpeech* speech = nullptr;
+  ObjGiro* bottle = nullptr;
+  SeatLayouts seats;
+  finRondas* end = nullptr;
+  FbuttonGame* buttons = nullptr;
+  MixData* mix = nullptr;
+  TurnPanels turn;
+  EndPanels endPanels;
+  Object* spinArea = nullptr;
+  Object* spinButton = nullptr;
+  Object* shakeHint = nullptr;
+  Object* namePanel = nullptr;
+  Object* photoPanel = nullptr;
+  RawImage* photo = nullptr;
+  Label* nameLabel = nullptr;
+  Label* roundLabel = nullptr;
+  Animation* roundAnim = nullptr;
+  Object* deckDrawer = nullptr;
+  Object* switching = nullptr;
+};
+
+struct PartsHolder : Behaviour {
+  Parts parts;
+};
+
+void Background(Parts& p, int modeCode) {
+  Object& root = *p.root;
+  auto& camera = root.Add<Camera>();
+  camera.backgroundColor = Theme::Current().background;
+  root.Add<GameStado>().backgroun = &root;
+  // The deck's own backdrop, seen through the edges of the table.
+  if (modeCode >= 0 && modeCode < 9) {
+    Image& deck = MakeImage(root, "Fondo Baraja", RectLayout::Fill(), std::string("backdrops/") + kDeckArt[modeCode] + ".svg");
+    deck.preserveAspect = false;
+  }
+  Image& table = MakeImage(root, "Mesa", RectLayout::Fill(), "backdrops/game.svg");
+  table.preserveAspect = false;
+  table.color = {1, 1, 1, 0.78f};
+}
+
+void QuestionBank(Parts& p) {
+  Object& input = p.root->AddChild("InputData");
+  const DeckLibrary& library = DeckLibrary::Shipped(ResourceDir() + "/content");
+  auto& bank = input.Add<GetData>();
+  bank.decks = library.decks;
+  auto& loader = input.Add<orderReto>();
+  loader.inputs = library.blocks;
+  bank.retotx = &input.Add<retotext>();
+  bank.verdadtx = &input.Add<verdadtext>();
+  Object& voice = p.root->AddChild("TextToSpeech");
+  p.speech = &voice.Add<TextToSpeech>();
+  p.speech->audioSource = &voice.Add<AudioSource>();
+  bank.textSSpeech = p.speech;
+  p.bank = &bank;
+}
+
+void Bottle(Parts& p) {
+  const Theme& t = Theme::Current();
+  Object& root = *p.root;
+  Panel& glow = MakePanel(root, "Brillo Botella", RectLayout::At({0, 0}, {300, 300}, kTableCenter), t.gold.WithAlpha(0.10f), 150);
+  glow.shadowSize = 40;
+  glow.shadowColor = t.gold.WithAlpha(0.25f);
+  glow.shadowOffset = {0, 0};
+  Image& ring = MakeImage(root, "Aro", RectLayout::At({0, 0}, {330, 330}, kTableCenter), "seat/frame.svg");
+  ring.color = {1, 1, 1, 0.35f};
+  ring.GetObject().Add<SpriteGiro>().Multipiler = 0.4f;
+
+  Object& bottle = root.AddChild("Botella Principal 2", RectLayout::At({0, 0}, {400, 125}, kTableCenter));
+  auto& image = bottle.Add<Image>();
+  auto& skins = bottle.Add<BottleCgange>();
+  Images& images = *root.GetScene().GetEngine().GetPlatform().images;
+  skins.clasica = Sprite::Load(images, t.Asset("bottles/classic.svg"));
+  skins.vino = Sprite::Load(images, t.Asset("bottles/wine.svg"));
+  skins.cola = Sprite::Load(images, t.Asset("bottles/cola.svg"));
+  image.sprite = skins.clasica;
+  p.bottle = &bottle.Add<ObjGiro>();
+  bottle.AddChild("Punta", RectLayout::At({1, 0.5f}, {10, 10})).tag = "Botella";
+  glow.GetObject().Add<SegirBotte>().Botella = &bottle;
+}
+
+void TopBar(Parts& p, int modeCode) {
+  const Theme& t = Theme::Current();
+  Object& root = *p.root;
+  Button& leave = MakeIconButton(root, "Button Salir", RectLayout::At({0, 1}, {96, 96}, {70, -70}), "icons/back.svg");
+  leave.AddListener([bank = p.bank] { bank->SalirButton(); });
+  Panel& pill = MakePanel(root, "Rondas", RectLayout::At({0.5f, 1}, {250, 80}, {-10, -70}), t.surface.WithAlpha(0.9f), 40);
+  pill.borderWidth = 2;
+  pill.borderColor = t.gold.WithAlpha(0.6f);
+  p.roundLabel = &MakeLabel(pill.GetObject(), "Contador", RectLayout::Fill(10), "", t.textLarge, t.text, true);
+  p.roundLabel->style.wrap = false;
+  p.roundAnim = &pill.GetObject().Add<Animation>();
+  AnimationClip pop;
+  pop.tweens = {Tween::Scale(1.35f, 1.0f, 1.6f, Ease::OutElastic)};
+  p.roundAnim->AddClip(pop);
+
+  Button& skin = MakeIconButton(root, "Button Botella", RectLayout::At({1, 1}, {96, 96}, {-70, -70}), "icons/bottle_switch.svg");
+  skin.AddListener([bottle = p.bottle] { bottle->GetObject().Get<BottleCgange>()->ChangeBottle(); });
+  Image& shuffle = MakeImage(root, "Button Barajas", RectLayout::At({1, 1}, {96, 96}, {-180, -70}), "decks/mix.svg");
+  shuffle.raycastTarget = true;
+  shuffle.GetObject().Add<Button>().AddListener([&p] { p.deckDrawer->SetActive(true); });
+
+  Image& mix = MakeImage(root, "Icono Mix", RectLayout::At({0, 1}, {92, 92}, {180, -70}), "decks/mix.svg");
+  p.mix = &mix.GetObject().Add<MixData>();
+  Images& images = *root.GetScene().GetEngine().GetPlatform().images;
+  for (const char* deck : {"atrevido", "divertido", "suaves", "picantes", "locos", "caliente", "sexuales"})
+    p.mix->imagenes.push_back(Sprite::Load(images, t.Asset(std::string("decks/") + deck + ".svg")));
+  mix.GetObject().SetActive(modeCode == mode::Mix);
+}
+
+void NamePanel(Parts& p) {
+  const Theme& t = Theme::Current();
+  Panel& panel = MakePanel(*p.root, "Panel Nombre", RectLayout::At({0.5f, 1}, {470, 100}, {0, -168}), t.surface.WithAlpha(0.92f), 52);
+  panel.shadowSize = 14;
+  panel.borderWidth = 2;
+  panel.borderColor = t.primary.WithAlpha(0.7f);
+  p.namePanel = &panel.GetObject();
+  Object& photo = panel.GetObject().AddChild("Foto", {{0, 0.5f}, {0, 0.5f}, {10, -42}, {94, 42}, {0.5f, 0.5f}});
+  p.photoPanel = &photo;
+  p.photo = &photo.Add<RawImage>();
+  p.photo->circle = true;
+  p.nameLabel = &MakeLabel(panel.GetObject(), "Nombre Jugador", {{0, 0}, {1, 1}, {104, 8}, {-24, -8}, {0.5f, 0.5f}}, "",
+                           t.textLarge, t.text, true, HAlign::Left);
+  p.nameLabel->style.wrap = false;
+}
+
+void SpinArea(Parts& p) {
+  const Theme& t = Theme::Current();
+  Object& area = p.root->AddChild("Panel Inicio Botella", RectLayout::Fill());
+  p.spinArea = &area;
+  Label& hint = GameLabel(area, "Texto Agitar", RectLayout::At({0.5f, 0}, {640, 50}, {0, 212}), "game.shake_hint", t.textBody,
+                          t.textMuted, false);
+  hint.style.shadowOffset = {0, -2};
+  p.shakeHint = &hint.GetObject();
+  Button& spin = GameButton(*p.root, "Button Girar", RectLayout::At({0.5f, 0}, {400, 124}, {0, 108}), "game.spin",
+                            ButtonStyle::Gold);
+  AddPulse(spin.GetObject(), 0.05f);
+  spin.AddListener([bottle = p.bottle] { bottle->Reinten(); });
+  p.spinButton = &spin.GetObject();
+}
+
+void DeckDrawer(Parts& p) {
+  const Theme& t = Theme::Current();
+  Panel* card = nullptr;
+  Object& drawer = ModalCard(*p.root, "Panel Barajas", {660, 900}, &card);
+  p.deckDrawer = &drawer;
+  Object& c = card->GetObject();
+  GameLabel(c, "Title", {{0, 1}, {1, 1}, {30, -110}, {-30, -30}, {0.5f, 0.5f}}, "game.decks_title", t.textTitle, t.text);
+  Object& grid = c.AddChild("Grid", {{0, 0}, {1, 1}, {20, 150}, {-20, -130}, {0.5f, 0.5f}});
+  auto& layout = grid.Add<GridLayout>();
+  layout.columns = 3;
+  layout.cellSize = {190, 190};
+  layout.spacing = {14, 14};
+  struct Entry {
+    const char* art;
+    const char* key;
+    void (FbuttonGame::*op)();
+  };
+  const Entry entries[] = {{"atrevido", "game.deck.atrevido", &FbuttonGame::ModoATrevido},
+                           {"divertido", "game.deck.divertido", &FbuttonGame::ModoDivertido},
+                           {"caliente", "game.deck.caliente", &FbuttonGame::ModoCaliente},
+                           {"sexuales", "game.deck.sexuales", &FbuttonGame::ModoSexuales},
+                           {"suaves", "game.deck.suaves", &FbuttonGame::ModoSuave},
+                           {"picantes", "game.deck.picantes", &FbuttonGame::ModoPicante},
+                           {"locos", "game.deck.locos", &FbuttonGame::ModoLoco},
+                           {"mix", "game.deck.mix", &FbuttonGame::ModoMix}};
+  for (const Entry& e : entries) {
+    Object& cell = grid.AddChild(std::string("Modo ") + e.art, RectLayout::At({0.5f, 0.5f}, {190, 190}));
+    Panel& bg = cell.Add<Panel>();
+    bg.color = {1, 1, 1, 0.06f};
+    bg.cornerRadius = t.radius;
+    bg.raycastTarget = true;
+    auto& button = cell.Add<Button>();
+    MakeImage(cell, "Icon", {{0.5f, 1}, {0.5f, 1}, {-62, -134}, {62, -10}, {0.5f, 0.5f}}, std::string("decks/") + e.art + ".svg");
+    GameLabel(cell, "Name", {{0, 0}, {1, 0}, {6, 8}, {-6, 54}, {0.5f, 0.5f}}, e.key, t.textBody, t.text);
+    button.AddListener([&p, op = e.op] {
+      (p.buttons->*op)();
+      p.deckDrawer->SetActive(false);
+      p.switching->SetActive(true);
+    });
+  }
+  Button& close = GameButton(c, "Button Cerrar", {{0.5f, 0}, {0.5f, 0}, {-150, 40}, {150, 130}, {0.5f, 0.5f}}, "game.close",
+                             ButtonStyle::Secondary);
+  close.AddListener([&p] { p.deckDrawer->SetActive(false); });
+
+  Object& switching = p.root->AddChild("Panel Cambiando", RectLayout::Fill());
+  MakeVeil(switching, "Veil", 0.8f);
+  GameLabel(switching, "Text", RectLayout::At({0.5f, 0.5f}, {640, 100}), "game.switching", t.textTitle, t.text);
+  switching.SetActive(false);
+  p.switching = &switching;
+}
+
+void DrinkChip(Parts& p, int modeCode) {
+  const Theme& t = Theme::Current();
+  Object& holder = p.root->AddChild("Panel Bebida", RectLayout::Fill());
+  holder.SetActive(false);
+  auto& variants = p.root->AddChild("Variantes").Add<cardMode>();
+  variants.iniPanelbotella = p.spinArea;
+  variants.btGiroBotel = p.spinButton;
+  variants.panelChooseDrink = &holder;
+  if (modeCode != mode::Locos) return;
+  // The crazy deck deals sips; a soft drink always counts.
+  Panel& chip = MakePanel(holder, "Tragos", RectLayout::At({0, 0}, {190, 150}, {110, 330}), t.surface.WithAlpha(0.9f), t.radius);
+  chip.raycastTarget = true;
+  chip.borderWidth = 2;
+  chip.borderColor = t.accent.WithAlpha(0.6f);
+  auto& roll = chip.GetObject().Add<Button>();
+  GameLabel(chip.GetObject(), "Title", {{0, 1}, {1, 1}, {8, -44}, {-8, -6}, {0.5f, 0.5f}}, "game.sips", t.textBody, t.textMuted);
+  Label& number = MakeLabel(chip.GetObject(), "Numero", {{0, 0}, {1, 1}, {8, 34}, {-8, -40}, {0.5f, 0.5f}}, "", 56, t.accent, true);
+  GameLabel(chip.GetObject(), "Hint", {{0, 0}, {1, 0}, {8, 6}, {-8, 38}, {0.5f, 0.5f}}, "game.sips_hint", t.textSmall, t.textMuted, false);
+  auto& drinks = chip.GetObject().Add<DrinkCode>();
+  drinks.numero = &number;
+  roll.AddListener([&drinks] { drinks.RandonNumDrink(); });
+}
+
+void Rounds(Parts& p) {
+  Object& control = p.root->AddChild("Control de rondas");
+  p.end = &control.Add<finRondas>();
+}
+
+// What the players' taps do.
+void Wire(Parts& p) {
+  ObjGiro& b = *p.bottle;
+  TurnPanels& turn = p.turn;
+  auto closeTask = [&p](Object* panel) {
+    panel->SetActive(false);
+    p.bottle->ActivarAgitar();
+  };
+  turn.truthButton->Get<Button>()->AddListener([&p] {
+    p.turn.truth.panel->SetActive(true);
+    p.bank->GeneradorVerdad();
+    p.bottle->PressButtonVoR();
+    p.turn.choice->SetActive(false);
+  });
+  turn.dareButton->Get<Button>()->AddListener([&p] {
+    p.turn.dare.panel->SetActive(true);
+    p.bank->GenerarRetos();
+    p.bottle->PressButtonVoR();
+    p.turn.choice->SetActive(false);
+  });
+  turn.truth.done->AddListener([&b, closeTask, &p] {
+    b.VerdaCumplido();
+    closeTask(p.turn.truth.panel);
+  });
+  turn.truth.notDone->AddListener([&b, closeTask, &p] {
+    b.VerdNoCumplido();
+    closeTask(p.turn.truth.panel);
+  });
+  turn.dare.done->AddListener([&b, closeTask, &p] {
+    b.RetoCumplido();
+    closeTask(p.turn.dare.panel);
+  });
+  turn.dare.notDone->AddListener([&b, closeTask, &p] {
+    b.RetoNoCumplido();
+    closeTask(p.turn.dare.panel);
+  });
+  turn.loseOk->AddListener([&p] { p.turn.losePanel->SetActive(false); });
+  for (Object* repeat : {turn.truth.repeat, turn.dare.repeat})
+    repeat->Get<Button>()->AddListener([&p] { p.speech->RepetirHabla(); });
+  // The Mix icon follows each drawn truth or dare.
+  for (Object* panel : {turn.truth.panel, turn.dare.panel})
+    panel->AddChild("Mix").Add<OnShow>().onShow = [&p] { p.mix->ChangeIcoMix(); };
+  for (int i = 0; i < 2; ++i) {
+    p.endPanels.playAgain[i]->AddListener([&b] { b.LoadScene(scene::Game); });
+    p.endPanels.toMenu[i]->AddListener([&b] { b.LoadScene(scene::Menu); });
+  }
+}
+
+void Fill(Parts& p) {
+  ObjGiro& b = *p.bottle;
+  for (int n = 2; n <= 15; ++n) {
+    b.target[n] = p.seats.seats[n];
+    b.grupNameAni[n] = p.seats.nameAnims[n];
+  }
+  b.playerName = p.nameLabel;
+  b.playerNameReto = p.turn.dare.name;
+  b.playerNameVerda = p.turn.truth.name;
+  b.selectImagePlayer = p.photo;
+  b.backTxtName = p.namePanel;
+  b.playersImage = p.photoPanel;
+  b.panelVoR = p.turn.choiceCard;
+  b.textGiro = p.shakeHint;
+  b.girarButton = p.spinButton;
+  b.Fuente = &Sound(b.GetObject(), sound::Stop);
+  b.MessgEmerg = p.turn.choice;
+  b.buttonverda = p.turn.truthButton;
+  b.panelVerd = p.turn.truth.panel;
+  b.panelRet = p.turn.dare.panel;
+  b.ObjRegreTex = p.turn.countdown;
+  b.RegreCount = p.turn.countdownNumber;
+  b.RegreAni = p.turn.countdownWarning;
+  b.OutSound = &Sound(*p.turn.countdown, sound::Tick);
+  b.Contador = p.roundLabel;
+  b.TextRoun = p.roundAnim;
+  b.emojiParticule = p.turn.emoji;
+  b.uiMas = p.turn.plus;
+  b.uiMenos = p.turn.minus;
+  b.aniUiMas = p.turn.plusAnim;
+  b.aniUiMenos = p.turn.minusAnim;
+  Object& plusSound = p.root->AddChild("Sonido Mas");
+  Sound(plusSound, sound::Plus);
+  Object& minusSound = p.root->AddChild("Sonido Menos");
+  Sound(minusSound, sound::Minus);
+  b.maspoi = &plusSound;
+  b.menospoint = &minusSound;
+  b.losePanel = p.turn.losePanel;
+  b.hablardecicion = p.speech;
+  b.funcioButt = p.buttons;
+  b.GetData = p.bank;
+
+  p.bank->Reto = p.turn.dare.text;
+  p.bank->Verdad = p.turn.truth.text;
+  p.seats.seating->girarButon = p.spinButton;
+
+  finRondas& end = *p.end;
+  end.creador = p.endPanels.standings;
+  end.panelFinrondasCon = p.endPanels.withNames;
+  end.panelFinrondasSin = p.endPanels.withoutNames;
+  end.winerParticule = p.endPanels.confetti;
+  end.masVerdad = p.turn.truth.plusBadge;
+  end.menosVerdad = p.turn.truth.minusBadge;
+  end.masReto = p.turn.dare.plusBadge;
+  end.menosReto = p.turn.dare.minusBadge;
+  end.tituloWiner = p.endPanels.winnerTitle;
+  end.hablardecicion = p.speech;
+  Sound(*p.endPanels.withNames, sound::Final).playOnAwake = true;
+
+  FbuttonGame& fb = *p.buttons;
+  fb.PanelMess = p.turn.messageAnimator;
+  fb.PanelMensaje = p.turn.message;
+  fb.fade = p.switching;
+  fb.repeVozV = p.turn.truth.repeat;
+  fb.repeVozR = p.turn.dare.repeat;
+
+  auto& chosen = p.turn.choice->Add<ChosenName>();
+  chosen.bottle = &b;
+  chosen.label = p.turn.choiceName;
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene) {
+  // The parts live as long as the scene: the controls' listeners refer to them.
+  auto& keep = scene.Root().AddChild("Scene Parts").Add<PartsHolder>();
+  Parts& p = keep.parts;
+  p.root = &scene.Root();
+  int modeCode = scene.GetEngine().Prefs().GetInt(keys::Modo);
+  p.root->AddChild("Reloj").Add<ClockSpeed>();
+  Background(p, modeCode);
+  QuestionBank(p);
+  Bottle(p);
+  p.seats = BuildSeatLayouts(*p.root, kTableCenter);
+  Rounds(p);
+  p.buttons = &p.root->AddChild("Botones Juego").Add<FbuttonGame>();
+  TopBar(p, modeCode);
+  NamePanel(p);
+  SpinArea(p);
+  DrinkChip(p, modeCode);
+  p.turn = BuildTurnPanels(*p.root);
+  p.endPanels = BuildEndPanels(*p.root, p.end->GetObject());
+  DeckDrawer(p);
+  Fill(p);
+  Wire(p);
+}

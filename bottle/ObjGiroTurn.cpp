@@ -1,0 +1,192 @@
+// The turn of the bottle behaviour: choice panel, countdown, judgement, points and the round counter.
+#include "bottle/DataPlayer.h"
+#include "bottle/FbuttonGame.h"
+#include "bottle/GetData.h"
+#include "bottle/GetbotteP.h"
+#include "bottle/ObjGiro.h"
+#include "bottle/TextToSpeech.h"
+#include "engine/core/GameClock.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AudioSource.h"
+#include "engine/ui/Label.h"
+#include "game-state/GameLanguage.h"
+#include "game-state/Keys.h"
+#include "players/finRondas.h"
+
+namespace {
+
+const char* ChoosePrompt(GameLanguage language) {
+  switch (language) {
+    case GameLanguage::English: return "! Choose... Truth or Dare!";
+    case GameLanguage::Spanish: return "! Elije... Verdad o Reto!";
+    case GameLanguage::Portuguese: return "! Escolha... Verdade ou Desafio!";
+    default: return nullptr;
+  }
+}
+
+const char* RoundWord(GameLanguage language) {
+  switch (language) {
+    case GameLanguage::Spanish: return "Ronda ";
+    case GameLanguage::English: return "Round ";
+    case GameLanguage::Portuguese: return "Rodada ";
+    case GameLanguage::French: return "Ronde ";
+    case GameLanguage::Italian: return "tondo ";
+    case GameLanguage::German: return "Runde ";
+    case GameLanguage::Indonesian: return "bulat ";
+    case GameLanguage::Russian: return "круглый ";
+    case GameLanguage::None: return nullptr;
+  }
+  return nullptr;
+}
+
+constexpr int kCountFrom = 10;
+
+}  // namespace
+
+GetbotteP* ObjGiro::Seating() const {
+  engine::Object* o = Find("Obj sprite contenedor");
+  return o ? o->Get<GetbotteP>() : nullptr;
+}
+
+finRondas* ObjGiro::Rounds() const {
+  engine::Object* o = Find("Control de rondas");
+  return o ? o->Get<finRondas>() : nullptr;
+}
+
+void ObjGiro::PlaySoundOf(engine::Object* holder) {
+  if (!holder) return;
+  holder->SetActive(true);
+  if (auto* sound = holder->Get<engine::AudioSource>()) sound->Play();
+}
+
+void ObjGiro::DelayPruebas() {
+  if (MessgEmerg) MessgEmerg->SetActive(true);
+  GameLanguage language = CurrentLanguage(*GetPlatform().device);
+  if (habla && hablardecicion)
+    if (const char* prompt = ChoosePrompt(language)) hablardecicion->MakeCharacterSpeak(showplayerName + prompt);
+  if (ObjRegreTex) ObjRegreTex->SetActive(true);
+  Acumula = kCountFrom;
+  if (RegreCount) {
+    RegreCount->style.color = {0, 1, 0, 1};
+    RegreCount->text = std::to_string(Acumula);
+  }
+  SiwchRegre = true;
+  if (TextRoun) TextRoun->Play();
+  RondasCount += 1;
+  Prefs().SetInt(keys::Rounds, Prefs().GetInt(keys::Rounds) + 1);
+  ShowRondas();
+  int n = Layout();
+  if (n != 0 && positionPlayer < static_cast<int>(grupNameAni[n].size()) && grupNameAni[n][positionPlayer])
+    grupNameAni[n][positionPlayer]->Stop();
+  if (GetbotteP* seating = Seating()) seating->DesactivarPlayersUi();
+}
+
+void ObjGiro::Countdown() {
+  segund += Clock().DeltaTime();
+  if (segund >= MaxNum && Acumula >= 1) {
+    Acumula -= 1;
+    segund = 0;
+    if (OutSound) OutSound->Play();
+    if (RegreCount) RegreCount->text = std::to_string(Acumula);
+    agitar = false;
+  }
+  if (Acumula != 0) {
+    if (RegreAni && Acumula <= 5 && !RegreAni->IsPlaying()) RegreAni->Play();
+    if (RegreAni && Acumula >= 6) RegreAni->Stop();
+    return;
+  }
+  SiwchRegre = false;
+  if (ObjRegreTex) ObjRegreTex->SetActive(false);
+  if (MessgEmerg) MessgEmerg->SetActive(false);
+  RandonPrueva();
+  if (RegreAni) RegreAni->Play();
+}
+
+void ObjGiro::RandonPrueva() {
+  bool truth;
+  if (countchoseverda == 2) {
+    if (buttonverda) buttonverda->SetActive(false);
+    truth = false;
+  } else {
+    int r = Rand().Range(0, 10);
+    if (buttonverda) buttonverda->SetActive(true);
+    truth = r >= 5;
+  }
+  if (funcioButt) funcioButt->PanelMesse();
+  if (truth) {
+    if (panelVerd) panelVerd->SetActive(true);
+    if (GetData) GetData->GeneradorVerdad();
+  } else {
+    if (panelRet) panelRet->SetActive(true);
+    if (GetData) GetData->GenerarRetos();
+  }
+  RandonParticula();
+  PressButtonVoR();
+}
+
+void ObjGiro::PressButtonVoR() {
+  SiwchRegre = false;
+  if (ObjRegreTex) ObjRegreTex->SetActive(false);
+  Invoke(&ObjGiro::RandonParticula, 5.0);
+  if (buttonverda) buttonverda->SetActive(countchoseverda != 2);
+  if (!suichtplayers)
+    if (finRondas* rounds = Rounds()) rounds->DesactivarIndicadores();
+}
+
+void ObjGiro::RandonParticula() {
+  for (auto* emoji : emojiParticule) emoji->SetActive(false);
+  if (emojiParticule.empty()) return;
+  int k = Rand().Range(0, static_cast<int>(emojiParticule.size()));
+  emojiParticule[static_cast<std::size_t>(k)]->SetActive(true);
+}
+
+void ObjGiro::Judge(int points, bool done) {
+  if (suichtplayers) {
+    DataPlayer* seat = ChosenSeat();
+    if (seat) {
+      seat->puntos += points;
+      seat->Aplipuntos();
+    }
+    engine::Label* label = done ? uiMas : uiMenos;
+    std::string sign = points > 0 ? " +" : " -";
+    if (label) label->text = showplayerName + sign + std::to_string(points > 0 ? points : -points);
+    bool truth = points == 1 || points == -1;
+    if (done) Invoke(truth ? &ObjGiro::WinVerdad : &ObjGiro::WinReto, 10.0);
+    else Invoke(truth ? &ObjGiro::LoseVerdad : &ObjGiro::LoseReto, 10.0);
+  } else if (!done && losePanel) {
+    losePanel->SetActive(true);
+  }
+  if (finRondas* rounds = Rounds()) rounds->ComprobarFinRondas();
+}
+
+void ObjGiro::VerdaCumplido() { Judge(+1, true); }
+void ObjGiro::VerdNoCumplido() { Judge(-1, false); }
+void ObjGiro::RetoCumplido() { Judge(+2, true); }
+void ObjGiro::RetoNoCumplido() { Judge(-2, false); }
+
+void ObjGiro::WinVerdad() {
+  if (aniUiMas) aniUiMas->Play();
+  PlaySoundOf(maspoi);
+}
+void ObjGiro::WinReto() { WinVerdad(); }
+
+void ObjGiro::LoseVerdad() {
+  if (aniUiMenos) aniUiMenos->Play();
+  PlaySoundOf(menospoint);
+}
+void ObjGiro::LoseReto() { LoseVerdad(); }
+
+void ObjGiro::ActivarAgitar() {
+  agitar = true;
+  if (GetbotteP* seating = Seating()) seating->ActivarPlayersUi();
+}
+
+void ObjGiro::ShowRondas() {
+  const char* word = RoundWord(CurrentLanguage(*GetPlatform().device));
+  if (!word || !Contador) return;
+  finRondas* rounds = Rounds();
+  Contador->text = word + std::to_string(RondasCount) + "/" + std::to_string(rounds ? rounds->finrondas : 0);
+}

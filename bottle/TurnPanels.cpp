@@ -1,0 +1,180 @@
+#include "bottle/TurnPanels.h"
+
+#include "bottle/GameWidgets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Theme.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kTruthTop = Color::Hex(0x5EE7F7), kTruthBottom = Color::Hex(0x0E9FB8);
+constexpr Color kDareTop = Color::Hex(0xFF6FA3), kDareBottom = Color::Hex(0xD81B60);
+
+void Recolor(Button& b, Color top, Color bottom) {
+  if (auto* p = b.GetObject().Get<Panel>()) {
+    p->topColor = top;
+    p->color = bottom;
+  }
+}
+
+// A small round badge on a judgement button: "+1", "-2"...
+Object& Badge(Object& button, const char* text, Color color) {
+  Panel& p = MakePanel(button, "Badge", {{1, 1}, {1, 1}, {-44, -30}, {22, 22}, {0.5f, 0.5f}}, color, 26);
+  p.borderWidth = 3;
+  p.borderColor = {1, 1, 1, 0.9f};
+  Label& l = MakeLabel(p.GetObject(), "Text", RectLayout::Fill(2), text, 24, Theme::Current().text, true);
+  l.style.wrap = false;
+  return p.GetObject();
+}
+
+TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
+  const Theme& t = Theme::Current();
+  TurnPanels::Task task;
+  Panel* card = nullptr;
+  task.panel = &ModalCard(root, name, {650, 820}, &card);
+  Object& c = card->GetObject();
+  Color accent = truth ? kTruthTop : kDareTop;
+  card->topColor = Color::Lerp(t.surfaceRaised, accent, 0.25f);
+
+  MakeImage(c, "Icon", {{0.5f, 1}, {0.5f, 1}, {-56, -132}, {56, -20}, {0.5f, 0.5f}}, truth ? "icons/truth.svg" : "icons/dare.svg")
+      .color = accent;
+  GameLabel(c, "Title", {{0, 1}, {1, 1}, {30, -200}, {-30, -134}, {0.5f, 0.5f}}, truth ? "game.truth" : "game.dare",
+            t.textTitle, accent);
+  task.name = &MakeLabel(c, truth ? "playerNameVerda" : "playerNameReto", {{0, 1}, {1, 1}, {30, -252}, {-30, -204}, {0.5f, 0.5f}},
+                         "", t.textLarge, t.textMuted, true);
+  task.name->style.wrap = false;
+  Panel& box = MakePanel(c, "Text Box", {{0, 0.5f}, {1, 0.5f}, {36, -190}, {-36, 140}, {0.5f, 0.5f}}, {0, 0, 0, 0.25f}, t.radius);
+  box.borderWidth = 2;
+  box.borderColor = accent.WithAlpha(0.5f);
+  task.text = &MakeLabel(box.GetObject(), truth ? "Verdad" : "Reto", RectLayout::Fill(26), "", 40, t.text, true);
+  task.text->style.minSize = 24;
+  task.text->style.lineSpacing = 1.2f;
+
+  Button& repeat = MakeIconButton(c, truth ? "repeVozV" : "repeVozR", {{1, 1}, {1, 1}, {-110, -110}, {-30, -30}, {0.5f, 0.5f}},
+                                  "icons/repeat.svg", ButtonStyle::Ghost);
+  task.repeat = &repeat.GetObject();
+  task.repeat->SetActive(false);
+
+  GameLabel(c, "Judge Hint", {{0, 0}, {1, 0}, {30, 196}, {-30, 240}, {0.5f, 0.5f}}, "game.judge_hint", t.textBody, t.textMuted, false);
+  task.done = &GameButton(c, "Button Cumplido", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 170}, {0.5f, 0.5f}}, "game.done", ButtonStyle::Success);
+  task.notDone = &GameButton(c, "Button No Cumplido", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 170}, {0.5f, 0.5f}}, "game.not_done",
+                             ButtonStyle::Danger);
+  task.plusBadge = &Badge(task.done->GetObject(), truth ? "+1" : "+2", t.gold);
+  task.minusBadge = &Badge(task.notDone->GetObject(), truth ? "-1" : "-2", t.surfaceRaised);
+  return task;
+}
+
+Label& FloatingPoints(Object& root, const char* name, Color color, Animation*& anim) {
+  Label& l = MakeLabel(root, name, RectLayout::At({0.5f, 0.5f}, {680, 120}, {0, 60}), "", 64, color, true);
+  l.style.outline = 3;
+  l.style.wrap = false;
+  auto& group = l.GetObject().Add<CanvasGroup>();
+  group.alpha = 0;
+  group.blocksRaycasts = false;
+  anim = &l.GetObject().Add<Animation>();
+  AnimationClip clip;
+  clip.tweens = {Tween::Scale(0.4f, 1.15f, 1.6f, Ease::OutBack), Tween::Move({0, 0}, {0, 220}, 6.0f, Ease::OutCubic),
+                 Tween::Fade(1, 1, 3.0f), Tween::Fade(1, 0, 3.0f, Ease::Linear, 3.0f)};
+  anim->AddClip(clip);
+  return l;
+}
+
+void BuildEmoji(Object& root, TurnPanels& out) {
+  Images* images = root.GetScene().GetEngine().GetPlatform().images;
+  for (const char* name : {"laugh", "wink", "shock", "fire", "devil", "hearteyes", "party", "cool"}) {
+    // They burst above the card, where they hide no text.
+    Object& o = root.AddChild(std::string("Emoji ") + name, RectLayout::At({0.5f, 1}, {10, 10}, {0, -150}));
+    auto& fx = o.Add<ParticleEffect>();
+    fx.shape = ParticleEffect::Shape::Sprite;
+    if (images) fx.sprites = {Sprite::Load(*images, Theme::Current().Asset(std::string("emoji/") + name + ".svg"))};
+    fx.colors = {{1, 1, 1, 1}};
+    fx.burst = 14;
+    fx.size = {56, 96};
+    fx.speed = {120, 420};
+    fx.angle = {0, 180};
+    fx.gravity = -260;
+    fx.spin = {-90, 90};
+    fx.lifetime = {3.0f, 5.0f};
+    fx.emitArea = {560, 60};
+    fx.playOnEnable = true;
+    o.SetActive(false);
+    out.emoji.push_back(&o);
+  }
+}
+
+}  // namespace
+
+TurnPanels BuildTurnPanels(Object& root) {
+  const Theme& t = Theme::Current();
+  TurnPanels out;
+  out.truth = BuildTask(root, "Panel Verdad", true);
+  out.dare = BuildTask(root, "Panel Reto", false);
+
+  Panel* card = nullptr;
+  out.choice = &ModalCard(root, "Panel Eleccion", {620, 660}, &card);
+  out.choiceCard = card;
+  Object& c = card->GetObject();
+  out.choiceName = &MakeLabel(c, "Nombre", {{0, 1}, {1, 1}, {30, -240}, {-30, -186}, {0.5f, 0.5f}}, "", t.textLarge,
+                              t.textMuted, true);
+  out.choiceName->style.wrap = false;
+  GameLabel(c, "Title", {{0, 1}, {1, 1}, {30, -320}, {-30, -240}, {0.5f, 0.5f}}, "game.choose_title", t.textTitle, t.text);
+  GameLabel(c, "Hint", {{0, 1}, {1, 1}, {30, -366}, {-30, -320}, {0.5f, 0.5f}}, "game.choose_hint", t.textBody, t.textMuted, false);
+  Button& truth = GameButton(c, "Button Verdad", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 200}, {0.5f, 0.5f}}, "game.truth",
+                             ButtonStyle::Primary);
+  Recolor(truth, kTruthTop, kTruthBottom);
+  Button& dare = GameButton(c, "Button Reto", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 200}, {0.5f, 0.5f}}, "game.dare",
+                            ButtonStyle::Primary);
+  Recolor(dare, kDareTop, kDareBottom);
+  out.truthButton = &truth.GetObject();
+  out.dareButton = &dare.GetObject();
+
+  Panel& circle = MakePanel(c, "Cuenta Regresiva", {{0.5f, 1}, {0.5f, 1}, {-80, -180}, {80, -20}, {0.5f, 0.5f}}, t.gold, 80);
+  circle.topColor = Color::Hex(0xFFE08A);
+  circle.shadowSize = 16;
+  circle.borderWidth = 6;
+  circle.borderColor = {1, 1, 1, 0.8f};
+  out.countdown = &circle.GetObject();
+  out.countdownNumber = &MakeLabel(circle.GetObject(), "Numero", RectLayout::Fill(10), "10", 76, {0, 1, 0, 1}, true);
+  out.countdownNumber->style.outline = 3;
+  out.countdownNumber->style.outlineColor = {0.1f, 0.05f, 0.2f, 0.9f};
+  out.countdownWarning = &circle.GetObject().Add<Animation>();
+  AnimationClip warn;
+  warn.wrap = AnimationClip::Wrap::PingPong;
+  warn.tweens = {Tween::Scale(1.0f, 1.18f, 1.0f, Ease::InOutSine), Tween::Tint(t.gold, t.danger, 1.0f)};
+  out.countdownWarning->AddClip(warn);
+
+  out.losePanel = &ModalCard(root, "Panel Perdiste", {600, 560}, &card);
+  Object& lc = card->GetObject();
+  MakeImage(lc, "Icon", {{0.5f, 1}, {0.5f, 1}, {-70, -170}, {70, -30}, {0.5f, 0.5f}}, "icons/lose.svg").color = t.danger;
+  GameLabel(lc, "Title", {{0, 1}, {1, 1}, {30, -250}, {-30, -176}, {0.5f, 0.5f}}, "game.lose_title", t.textTitle, t.text);
+  GameLabel(lc, "Text", {{0, 0}, {1, 1}, {40, 170}, {-40, -260}, {0.5f, 0.5f}}, "game.lose_text", t.textLarge, t.textMuted, false);
+  out.loseOk = &GameButton(lc, "Button Ok", {{0.5f, 0}, {0.5f, 0}, {-150, 50}, {150, 150}, {0.5f, 0.5f}}, "game.ok",
+                           ButtonStyle::Gold);
+
+  Panel& toast = MakePanel(root, "Panel Mensaje", {{0.5f, 1}, {0.5f, 1}, {-330, -128}, {330, -20}, {0.5f, 0.5f}},
+                           t.primaryDeep, 52);
+  toast.topColor = t.primary;
+  toast.shadowSize = 18;
+  GameLabel(toast.GetObject(), "Text", RectLayout::Fill(16), "game.time_up", t.textBody, t.text);
+  out.messageAnimator = &toast.GetObject().Add<Animator>();
+  AnimationClip show;
+  show.tweens = {Tween::Move({0, 120}, {0, 0}, 1.0f, Ease::OutBack), Tween::Fade(0, 1, 0.6f)};
+  out.messageAnimator->AddState("Show", show);
+  out.messageAnimator->AddBool("PanelMess", "Show");
+  out.message = &toast.GetObject();
+  out.message->SetActive(false);
+
+  out.plus = &FloatingPoints(root, "uiMas", t.gold, out.plusAnim);
+  out.minus = &FloatingPoints(root, "uiMenos", t.danger, out.minusAnim);
+  BuildEmoji(root, out);
+  return out;
+}

@@ -1,0 +1,52 @@
+#include "players/RewardWnier.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Label.h"
+#include "game-state/Keys.h"
+#include "game-state/Modes.h"
+#include "players/finRondas.h"
+
+void RewardWnier::Start() {
+  switch (Prefs().GetInt(keys::Modo)) {
+    case mode::Atrevido: DrawFrom(textAtrevido); break;
+    case mode::Divertido: DrawFrom(textDivertido); break;
+    case mode::Caliente: DrawFrom(textCaliente); break;
+    case mode::Sexuales: DrawFrom(textSexuales); break;
+    case mode::Anadir: DrawFromFive(); break;
+    case mode::Suaves: DrawFrom(textSuaves); break;
+    case mode::Picantes: DrawFrom(textPicantes); break;
+    case mode::Locos: DrawFrom(textLocos); break;
+    case mode::Mix:
+      switch (Rand().Range(0, 8)) {
+        case 0: DrawFrom(textAtrevido); break;
+        case 1: DrawFrom(textDivertido); break;
+        case 2: DrawFrom(textCaliente); break;
+        case 3: DrawFrom(textSexuales); break;
+        case 4: DrawFromFive(); break;
+        case 5: DrawFrom(textSuaves); break;
+        case 6: DrawFrom(textPicantes); break;
+        default: DrawFrom(textLocos); break;
+      }
+      break;
+    default: break;
+  }
+}
+
+void RewardWnier::DrawFromFive() {
+  const std::vector<engine::Object*>* lists[5] = {&textAtrevido, &textDivertido, &textLocos, &textPicantes, &textSuaves};
+  DrawFrom(*lists[Rand().Range(0, 5)]);
+}
+
+void RewardWnier::DrawFrom(const std::vector<engine::Object*>& list) {
+  if (list.empty()) {
+    engine::Log::Warn("The prize list is empty: the winner gets no prize");
+    return;
+  }
+  engine::Object* prize = list[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(list.size())))];
+  prize->SetActive(true);
+  auto* label = prize->Get<engine::Label>();
+  engine::Object* control = Find("Control de rondas");
+  if (finRondas* end = control ? control->Get<finRondas>() : nullptr) end->argumentoWin = label ? label->text : "";
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Label;
+class Object;
+}  // namespace engine
+
+class winerdata;
+
+// Builds the standings: walks the sorted points and fills one row per player, players with equal points
+// in seat order, the first row marked as the winner.
+class finRinstante : public engine::Behaviour {
+ public:
+  static constexpr int kPanels = 16;  // indexed by player count, 2 to 15
+  std::array<engine::Object*, kPanels> objP{};
+  std::array<std::vector<winerdata*>, kPanels> players;
+  engine::Label* winerTitulo = nullptr;
+  std::vector<std::int32_t> puntosOrd;
+  int numero = 0;  // "playercount" read at start
+
+  int incre = 0;
+  int apliVar = 0;
+  int toapli = 0;
+  bool primerApli = false;
+  int winerCount = 0;
+  std::int32_t tempA = 0, tempB = 0;
+  std::string getname;
+
+  void Awake() override;
+  void EncontrarParecido();
+  void CrearPlayersName();
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Label;
+class Object;
+class ParticleEffect;
+}  // namespace engine
+
+class TextToSpeech;
+class finRinstante;
+
+// The end of a bottle game: after every judgement it checks the round limit; at the end nameless play
+// shows a plain panel, named play ranks the players, shows the standings with the winner and a prize,
+// plays the winner particles, vibrates and, with voice on, announces the winner.
+class finRondas : public engine::Behaviour {
+ public:
+  int numeroPlayer = 0;
+  int finrondas = 0;
+  bool habla = false;
+  std::vector<std::int32_t> puntosOrd;
+  finRinstante* creador = nullptr;
+  engine::Object* panelFinrondasCon = nullptr;
+  engine::Object* panelFinrondasSin = nullptr;
+  engine::ParticleEffect* winerParticule = nullptr;
+  engine::Object* masVerdad = nullptr;
+  engine::Object* menosVerdad = nullptr;
+  engine::Object* masReto = nullptr;
+  engine::Object* menosReto = nullptr;
+  std::string winnerName;
+  std::string argumentoWin;
+  engine::Label* tituloWiner = nullptr;
+  TextToSpeech* hablardecicion = nullptr;
+
+  void Awake() override;
+  void ComprobarFinRondas();
+  void DesactivarIndicadores();
+  void AnunciarGanadorAudio();
+
+ private:
+  void Final();
+  void Ranking();
+};
