@@ -43,7 +43,7 @@ struct Sinks {
   Sinks() {
     logger = std::make_shared<spdlog::logger>("brindalia", spdlog::sinks_init_list{record, console});
     logger->set_pattern("[%H:%M:%S.%e] %^%l%$ %v");
-    logger->flush_on(spdlog::level::warn);
+    logger->flush_on(spdlog::level::info);  // a crash or a kill keeps every line written so far
   }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopDevice.h"
 #include "engine/desktop/DesktopNetwork.h"
+#include "engine/desktop/EspeakSpeech.h"
 #include "engine/desktop/DiskFiles.h"
 #include "engine/desktop/XdgBrowser.h"
 #include "engine/sdl/SdlAudio.h"
@@ -82,13 +83,6 @@ class LoggedShare : public Share {
   }
 };
 
-class LoggedSpeech : public Speech {
- public:
-  void Speak(const std::string& text, const std::string& voice) override { Log::Info("Say [" + voice + "]: " + text); }
-  void Replay() override {}
-  void Stop() override {}
-};
-
 }  // namespace
 
 struct DesktopPlatform::Services {
@@ -107,10 +101,14 @@ struct DesktopPlatform::Services {
   XdgBrowser browser;
   DesktopNetwork network;
   CurlHttpForm http;
-  LoggedSpeech speech;
+  EspeakSpeech speech;
 
   explicit Services(const Options& o)
       : device(o.language), files(o.dataDir), http([this](std::function<void()> task) {
+          std::lock_guard lock(posterMutex);
+          if (poster) poster(std::move(task));
+        }),
+        speech(audio, [this](std::function<void()> task) {
           std::lock_guard lock(posterMutex);
           if (poster) poster(std::move(task));
         }) {}

@@ -9,7 +9,6 @@
 namespace engine {
 
 SdlRuntime::SdlRuntime() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_Init(0) != 0) Log::Error(std::string("SDL cannot start: ") + SDL_GetError());
   if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf cannot start: ") + TTF_GetError());

@@ -1,0 +1,10 @@
+#include "audio/BackgrounMusic.h"
+
+#include "engine/core/Object.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game-state/Keys.h"
+
+void BackgrounMusic::Start() {
+  StadoMusic = Prefs().GetInt(keys::SoundStado);
+  if (BacgroundMusic) BacgroundMusic->SetActive(StadoMusic == 1);
+}

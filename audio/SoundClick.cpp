@@ -1,0 +1,9 @@
+#include "audio/SoundClick.h"
+
+#include "engine/ui/AudioSource.h"
+
+void SoundClick::Reproducir() {
+  if (!Fuente) return;
+  if (Clip) Fuente->clip = Clip;
+  Fuente->Play();
+}

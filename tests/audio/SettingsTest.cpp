@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "audio/SettingsPanel.h"
+#include "audio/SoundObjects.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "game-state/Keys.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+constexpr int kSettingsScene = 9;
+
+// The settings card as a menu shows it: the music objects in the scene, the card opened.
+struct Settings {
+  Harness h;
+  explicit Settings(int rounds, int vibrate = 1, int sound = 1) {
+    h.Prefs().SetInt(keys::Rondasf, rounds);
+    h.Prefs().SetInt(keys::vivrate, vibrate);
+    h.Prefs().SetInt(keys::SoundStado, sound);
+    h.Prefs().SetInt(keys::Inicio, 1);
+    h.GetEngine().Scenes().Register(kSettingsScene, [](engine::Scene& s) {
+      AddBackgroundSound(s.Root());
+      BuildSettingsPanel(s.Root());
+    });
+    h.Load(kSettingsScene);
+    h.Frames(2);
+    hiddenAtFirst = !h.Visible("Panel Settings");
+    h.Find("Panel Settings")->SetActive(true);
+    h.Frames(2);
+  }
+  bool hiddenAtFirst = false;
+  int Rounds() { return h.Prefs().GetInt(keys::Rondasf); }
+  void TapTimes(const char* control, int times) {
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(h.Tap(control)) << control << " press " << i + 1;
+  }
+};
+
+}  // namespace
+
+TEST(SettingsRounds, PlusTurnsUnusableOnlyWhenPressedAtFiftyAndMinusBringsItBack) {
+  Settings s(10);
+  ASSERT_EQ(s.h.Text("txtNum"), "10");
+  s.TapTimes("masbt", 40);
+  EXPECT_EQ(s.Rounds(), 50);
+  EXPECT_EQ(s.h.Text("txtNum"), "50");
+
+  EXPECT_TRUE(s.h.Tap("masbt")) << "plus is still usable at 50 until it is pressed there";
+  EXPECT_EQ(s.Rounds(), 50);
+  EXPECT_EQ(s.h.Text("txtNum"), "50");
+  EXPECT_FALSE(s.h.Tap("masbt")) << "pressed at 50, plus has become unusable";
+
+  EXPECT_TRUE(s.h.Tap("menosbt"));
+  EXPECT_EQ(s.Rounds(), 49);
+  EXPECT_EQ(s.h.Text("txtNum"), "49");
+  EXPECT_TRUE(s.h.Tap("masbt")) << "below 50 plus is usable again";
+  EXPECT_EQ(s.Rounds(), 50);
+}
+
+TEST(SettingsRounds, MinusTurnsUnusableOnlyWhenPressedAtFive) {
+  Settings s(6);
+  EXPECT_TRUE(s.h.Tap("menosbt"));
+  EXPECT_EQ(s.Rounds(), 5);
+  EXPECT_EQ(s.h.Text("txtNum"), "5");
+  EXPECT_TRUE(s.h.Tap("menosbt")) << "minus is still usable at 5 until it is pressed there";
+  EXPECT_EQ(s.Rounds(), 5);
+  EXPECT_FALSE(s.h.Tap("menosbt"));
+  EXPECT_TRUE(s.h.Tap("masbt"));
+  EXPECT_EQ(s.Rounds(), 6);
+  EXPECT_TRUE(s.h.Tap("menosbt")) << "above 5 minus is usable again";
+}
+
+struct StoredRounds {
+  int stored, shown;
+};
+
+class SettingsStoredRounds : public testing::TestWithParam<StoredRounds> {};
+
+// A count the controls can never reach would let them walk out of 5..50; it is brought into range.
+TEST_P(SettingsStoredRounds, OpensWithinTheControlsRange) {
+  Settings s(GetParam().stored);
+  EXPECT_EQ(s.h.Text("txtNum"), std::to_string(GetParam().shown));
+  EXPECT_EQ(s.Rounds(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsStoredRounds,
+                         testing::Values(
+                             //         stored  shown
+                             StoredRounds{10, 10}, StoredRounds{5, 5}, StoredRounds{50, 50},
+                             StoredRounds{0, 10},  // never written: the first value
+                             StoredRounds{3, 5}, StoredRounds{-4, 5}, StoredRounds{75, 50}));
+
+TEST(SettingsVibration, SwitchingOnVibratesAsConfirmationAndSwitchingOffDoesNot) {
+  Settings s(10, /*vibrate=*/0);
+  EXPECT_EQ(s.h.Text("txtVibrate"), "Off");
+  EXPECT_FALSE(s.h.Tap("btvibrateN")) << "the switch-off control is unusable while vibration is off";
+  EXPECT_TRUE(s.h.Platform().vibrations.empty());
+
+  EXPECT_TRUE(s.h.Tap("btvibrateM"));
+  EXPECT_EQ(s.h.Platform().vibrations, std::vector<std::int64_t>{55});
+  EXPECT_EQ(s.h.Prefs().GetInt(keys::vivrate), 1);
+  EXPECT_EQ(s.h.Text("txtVibrate"), "On");
+  EXPECT_FALSE(s.h.Tap("btvibrateM"));
+
+  EXPECT_TRUE(s.h.Tap("btvibrateN"));
+  EXPECT_EQ(s.h.Platform().vibrations.size(), 1u) << "switching off is silent";
+  EXPECT_EQ(s.h.Prefs().GetInt(keys::vivrate), 0);
+  EXPECT_EQ(s.h.Text("txtVibrate"), "Off");
+}
+
+TEST(SettingsVibration, AnyNonZeroStoredValueReadsAsOn) {
+  Settings s(10, /*vibrate=*/7);
+  EXPECT_EQ(s.h.Text("txtVibrate"), "On");
+  EXPECT_TRUE(s.h.Tap("btvibrateN"));
+  EXPECT_TRUE(s.h.Platform().vibrations.empty());
+  EXPECT_EQ(s.h.Prefs().GetInt(keys::vivrate), 0);
+}
+
+TEST(SettingsSound, TheSwitchTurnsTheMusicOffAndOnAndRemembersIt) {
+  Settings s(10);
+  ASSERT_TRUE(s.h.Visible("Background Music"));
+  EXPECT_TRUE(s.h.Visible("SoundOn"));
+  EXPECT_FALSE(s.h.Visible("SoundOff"));
+
+  ASSERT_TRUE(s.h.Tap("Sound Switch"));
+  EXPECT_FALSE(s.h.Visible("Background Music"));
+  EXPECT_FALSE(s.h.Visible("SoundOn"));
+  EXPECT_TRUE(s.h.Visible("SoundOff"));
+  EXPECT_EQ(s.h.Prefs().GetInt(keys::SoundStado), 0);
+
+  ASSERT_TRUE(s.h.Tap("Sound Switch"));
+  EXPECT_TRUE(s.h.Visible("Background Music"));
+  EXPECT_TRUE(s.h.Visible("SoundOn"));
+  EXPECT_EQ(s.h.Prefs().GetInt(keys::SoundStado), 1);
+}
+
+TEST(SettingsSound, ClicksPlayWithTheSoundOff) {
+  Settings s(10, 1, /*sound=*/0);
+  EXPECT_TRUE(s.h.Visible("SoundOff"));
+  EXPECT_FALSE(s.h.Visible("Background Music"));
+  auto before = s.h.Platform().played.size();
+  ASSERT_TRUE(s.h.Tap("masbt"));
+  ASSERT_EQ(s.h.Platform().played.size(), before + 1);
+  EXPECT_NE(s.h.Platform().played.back().find("sounds/plus.wav"), std::string::npos);
+}
+
+TEST(SettingsPanel, StartsHiddenAndEitherCloseControlHidesIt) {
+  for (const char* close : {"Close Settings", "Done Settings"}) {
+    Settings s(10);
+    EXPECT_TRUE(s.hiddenAtFirst);
+    ASSERT_TRUE(s.h.Visible("Panel Settings"));
+    EXPECT_TRUE(s.h.Tap(close));
+    EXPECT_FALSE(s.h.Visible("Panel Settings")) << close;
+    EXPECT_NE(s.h.Platform().played.back().find("sounds/click.wav"), std::string::npos) << close;
+  }
+}
