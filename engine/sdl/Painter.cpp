@@ -125,11 +125,45 @@ void Painter::FillFan(const Affine& m, const std::vector<Vec2>& outline, const s
 
 void Painter::FillRoundedRect(const Affine& m, Rect local, float radius, Color top, Color bottom) {
   if (top.a <= 0 && bottom.a <= 0) return;
-  auto outline = RoundedOutline(local, radius, 6);
-  std::vector<Color> colors;
-  colors.reserve(outline.size());
-  for (auto& p : outline) colors.push_back(Color::Lerp(bottom, top, local.h > 0 ? (p.y - local.y) / local.h : 0));
-  FillFan(m, outline, colors);
+  if (local.w <= 0 || local.h <= 0) return;
+  // Three bands and four corner fans rather than one fan from the centre: the software renderer scans
+  // each triangle's bounding box, and long thin triangles from the centre made it scan the area many times.
+  radius = std::clamp(radius, 0.0f, std::min(local.w, local.h) / 2);
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  auto vertex = [&](Vec2 p) {
+    Vec2 px = CanvasToPixel(m.Apply(p));
+    Color c = Color::Lerp(bottom, top, (p.y - local.y) / local.h);
+    v.push_back({{px.x, px.y}, ToSdl(c), {0, 0}});
+    return static_cast<int>(v.size()) - 1;
+  };
+  auto quad = [&](float x0, float y0, float x1, float y1) {
+    if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
+    int a = vertex({x0, y0}), b = vertex({x1, y0}), c = vertex({x1, y1}), d = vertex({x0, y1});
+    idx.insert(idx.end(), {a, b, c, a, c, d});
+  };
+  float x0 = local.x, x1 = local.Right(), y0 = local.y, y1 = local.Top();
+  quad(x0, y0 + radius, x1, y1 - radius);
+  quad(x0 + radius, y0, x1 - radius, y0 + radius);
+  quad(x0 + radius, y1 - radius, x1 - radius, y1);
+  if (radius > 0.5f) {
+    constexpr int kSegments = 6;
+    const Vec2 centers[4] = {{x1 - radius, y0 + radius}, {x1 - radius, y1 - radius}, {x0 + radius, y1 - radius},
+                             {x0 + radius, y0 + radius}};
+    const float starts[4] = {-90, 0, 90, 180};
+    for (int k = 0; k < 4; ++k) {
+      int center = vertex(centers[k]);
+      int previous = -1;
+      for (int i = 0; i <= kSegments; ++i) {
+        float a = (starts[k] + 90.0f * i / kSegments) * kDegToRad;
+        int point = vertex({centers[k].x + std::cos(a) * radius, centers[k].y + std::sin(a) * radius});
+        if (previous >= 0) idx.insert(idx.end(), {center, previous, point});
+        previous = point;
+      }
+    }
+  }
+  if (idx.empty()) return;
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 void Painter::StrokeRoundedRect(const Affine& m, Rect local, float radius, float width, Color color) {

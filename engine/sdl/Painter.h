@@ -68,9 +68,11 @@ class Painter {
     int w = 0, h = 0;
     std::uint32_t version = 0;
     std::int64_t lastUsed = 0;
+    bool fits = true;  // texts: false when even the smallest size overflows the box
   };
   void DrawQuad(SDL_Texture* texture, const Affine& m, Rect local, Color tint);
-  void DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect local, Color tint);
+  // uvHalf: half the share of the texture shown across and up, so that a photo fills the disc uncut in shape.
+  void DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect local, Color tint, Vec2 uvHalf);
   void FillFan(const Affine& m, const std::vector<Vec2>& outline, const std::vector<Color>& colors);
   SDL_Texture* Upload(const Picture& picture);
   Cached* TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize);

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameClock.h"
@@ -79,6 +80,14 @@ void InputField::Draw(Painter& p, const DrawContext& ctx) {
   s.hAlign = HAlign::Left;
   if (!multiLine) s.wrap = false;
   std::string shown = text + composing_;
+  // A line longer than its box shows its end, where the typing goes on, and is cut at the box's edges.
+  Rect textBox = box;
+  if (!multiLine && !shown.empty() && p.MeasureText(shown, s, {box.w, box.h}).width > box.w * p.Scale()) {
+    s.hAlign = HAlign::Right;
+    textBox.w -= 6;  // room for the caret
+  }
+  Vec2 a = ctx.world.Apply({box.x, box.y}), b = ctx.world.Apply({box.Right(), box.Top()});
+  p.PushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
   if (shown.empty()) {
     if (!placeholder.empty()) {
       TextStyle ps = s;
@@ -88,11 +97,18 @@ void InputField::Draw(Painter& p, const DrawContext& ctx) {
       p.DrawText(placeholder, ps, ctx.world, box, ctx.alpha * tint.a);
     }
   } else {
-    p.DrawText(shown, s, ctx.world, box, ctx.alpha * tint.a);
+    p.DrawText(shown, s, ctx.world, textBox, ctx.alpha * tint.a);
   }
-  if (!focused_ || std::fmod(Clock().RealTime(), 1.0) > 0.55) return;
+  if (focused_ && std::fmod(Clock().RealTime(), 1.0) <= 0.55) DrawCaret(p, ctx, shown, s, textBox);
+  p.PopClip();
+}
+
+void InputField::DrawCaret(Painter& p, const DrawContext& ctx, const std::string& shown, const TextStyle& s,
+                           const Rect& box) {
   // The caret sits after the last character of the last line.
-  TextLines lines = p.MeasureText(shown.empty() ? std::string(" ") : shown, s, {box.w, box.h});
+  TextStyle measured = s;
+  measured.hAlign = HAlign::Left;
+  TextLines lines = p.MeasureText(shown.empty() ? std::string(" ") : shown, measured, {box.w, box.h});
   float lineH = lines.lineHeight / p.Scale();
   int n = static_cast<int>(lines.lines.size());
   float blockH = lineH * n;
@@ -102,7 +118,7 @@ void InputField::Draw(Painter& p, const DrawContext& ctx) {
     int w = 0, h = 0;
     if (TTF_Font* f = p.GetFonts().Get(s.bold, lines.pixelSize); f && !lines.lines.back().empty())
       TTF_SizeUTF8(f, lines.lines.back().c_str(), &w, &h);
-    lastW = w / p.Scale();
+    lastW = std::min(w / p.Scale(), box.w);
   }
   Rect caret{box.x + lastW + 2, top - lineH * n + lineH * 0.15f, 3, lineH * 0.7f};
   p.FillRoundedRect(ctx.world, caret, 1.5f, Shade(style.color, ctx.alpha), Shade(style.color, ctx.alpha));

@@ -37,6 +37,8 @@ class InputField : public Graphic {
   void Draw(Painter& painter, const DrawContext& ctx) override;
 
  private:
+  void DrawCaret(Painter& painter, const DrawContext& ctx, const std::string& shown, const TextStyle& style,
+                 const Rect& box);
   bool focused_ = false;
   std::string composing_;
 };

@@ -9,8 +9,9 @@ void Label::Draw(Painter& p, const DrawContext& ctx) {
   Rect box{ctx.local.x + padding, ctx.local.y + padding, ctx.local.w - 2 * padding, ctx.local.h - 2 * padding};
   if (box.w <= 0 || box.h <= 0) return;
   TextStyle s = style;
-  s.color = Shade(style.color, 1);
-  s.color = {s.color.r * color.r, s.color.g * color.g, s.color.b * color.b, s.color.a * color.a};
+  // The tint's alpha fades the whole text with its outline and shadow, once, through the draw's alpha.
+  s.color = {style.color.r * tint.r * color.r, style.color.g * tint.g * color.g, style.color.b * tint.b * color.b,
+             style.color.a * color.a};
   p.DrawText(text, s, ctx.world, box, ctx.alpha * tint.a);
 }
 
