@@ -10,6 +10,7 @@
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/sdl/OffscreenCanvas.h"
+#include "engine/sdl/Painter.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "game-state/Keys.h"
@@ -85,10 +86,16 @@ void BM_SpinFrameWith15Seats(benchmark::State& state) {
   table.engine.Scenes().LoadNow(scene::Game);
   table.engine.Frame(1.0 / 60);
   auto* bottle = table.engine.ActiveScene()->Find("Botella Principal 2")->Get<ObjGiro>();
+  for (int warm = 0; warm < 10; ++warm) table.engine.Frame(1.0 / 30);
+  auto before = table.canvas->GetPainter().GetStats();
   for (auto _ : state) {
     if (!bottle->Ongiro) bottle->Reinten();
     table.engine.Frame(1.0 / 30);
   }
+  auto after = table.canvas->GetPainter().GetStats();
+  double frames = static_cast<double>(state.iterations());
+  state.counters["uploads_per_frame"] = static_cast<double>(after.textureUploads - before.textureUploads) / frames;
+  state.counters["texts_per_frame"] = static_cast<double>(after.textRenders - before.textRenders) / frames;
 }
 BENCHMARK(BM_SpinFrameWith15Seats)->Unit(benchmark::kMillisecond);
 

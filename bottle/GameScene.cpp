@@ -45,8 +45,10 @@ namespace {
 
 constexpr Vec2 kTableCenter{360, 650};
 
-const char* const kDeckArt[9] = {"atrevido", "divertido", "caliente", "sexuales", "anadir",
-                                 "suaves",   "picantes",  "locos",    "mix"};
+// The deck colours by mode code, as the deck art uses them.
+constexpr Color kDeckTint[9] = {Color::Hex(0xFF6B2C), Color::Hex(0xFFC93C), Color::Hex(0xFF3D5A),
+                                Color::Hex(0xC2185B), Color::Hex(0x22D3EE), Color::Hex(0x7ED957),
+                                Color::Hex(0xFF2E93), Color::Hex(0x9B5DE5), Color::Hex(0x00BFA6)};
 
 AudioSource& Sound(Object& holder, std::string_view name) {
   auto& source = holder.Add<AudioSource>();
@@ -106,14 +108,10 @@ void Background(Parts& p, int modeCode) {
   auto& camera = root.Add<Camera>();
   camera.backgroundColor = Theme::Current().background;
   root.Add<GameStado>().backgroun = &root;
-  // The deck's own backdrop, seen through the edges of the table.
-  if (modeCode >= 0 && modeCode < 9) {
-    Image& deck = MakeImage(root, "Fondo Baraja", RectLayout::Fill(), std::string("backdrops/") + kDeckArt[modeCode] + ".svg");
-    deck.preserveAspect = false;
-  }
+  // The table, lit in the colour of the deck being played.
   Image& table = MakeImage(root, "Mesa", RectLayout::Fill(), "backdrops/game.svg");
   table.preserveAspect = false;
-  table.color = {1, 1, 1, 0.78f};
+  if (modeCode >= 0 && modeCode < 9) table.color = Color::Lerp({1, 1, 1, 1}, kDeckTint[modeCode], 0.28f);
 }
 
 void QuestionBank(Parts& p) {
@@ -141,7 +139,12 @@ void Bottle(Parts& p) {
   glow.shadowOffset = {0, 0};
   Image& ring = MakeImage(root, "Aro", RectLayout::At({0, 0}, {330, 330}, kTableCenter), "seat/frame.svg");
   ring.color = {1, 1, 1, 0.35f};
-  ring.GetObject().Add<SpriteGiro>().Multipiler = 0.4f;
+  // Two small sparkles turn slowly on the table's rim.
+  for (Vec2 at : {Vec2{-150, 150}, Vec2{150, -150}}) {
+    Image& sparkle = MakeImage(root, "Destello", RectLayout::At({0, 0}, {44, 44}, kTableCenter + at), "particles/sparkle.svg");
+    sparkle.color = t.gold.WithAlpha(0.8f);
+    sparkle.GetObject().Add<SpriteGiro>().Multipiler = 0.6f;
+  }
 
   Object& bottle = root.AddChild("Botella Principal 2", RectLayout::At({0, 0}, {400, 125}, kTableCenter));
   auto& image = bottle.Add<Image>();

@@ -40,12 +40,24 @@ std::vector<Vec2> RoundedOutline(Rect r, float radius, int segments) {
   return pts;
 }
 
+// Marks a texture whose picture has no transparent pixel.
+void MarkSolid(SDL_Texture* texture, const Picture& picture) {
+  bool solid = picture.format == Picture::Format::RGB24;
+  if (!solid) {
+    solid = true;
+    for (std::size_t i = 3; i < picture.pixels.size() && solid; i += 4) solid = picture.pixels[i] == 255;
+  }
+  static char yes;
+  SDL_SetTextureUserData(texture, solid ? &yes : nullptr);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, Images& images) : renderer_(renderer), images_(images) {}
 
 Painter::~Painter() {
-  for (auto* cache : {&sprites_, &texts_})
+  for (auto* cache : {&sprites_, &texts_, &panels_})
     for (auto& [k, c] : *cache) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.texture);
 }
@@ -58,14 +70,18 @@ void Painter::BeginFrame(int pixelWidth, int pixelHeight, Color clear) {
   offsetX_ = (pixelWidth - Scene::kCanvasWidth * scale_) / 2;
   offsetY_ = (pixelHeight - Scene::kCanvasHeight * scale_) / 2;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 8, 4, 18, 255);  // the bars
-  SDL_RenderClear(renderer_);
   SDL_Color c = ToSdl(clear);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_Rect canvas{static_cast<int>(std::lround(offsetX_)), static_cast<int>(std::lround(offsetY_)),
                   static_cast<int>(std::lround(Scene::kCanvasWidth * scale_)),
                   static_cast<int>(std::lround(Scene::kCanvasHeight * scale_))};
-  SDL_RenderFillRect(renderer_, &canvas);
+  bool bars = canvas.x > 0 || canvas.y > 0;
+  if (bars) SDL_SetRenderDrawColor(renderer_, 8, 4, 18, 255);
+  else SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+  if (bars) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &canvas);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   clips_.clear();
 }
@@ -73,6 +89,7 @@ void Painter::BeginFrame(int pixelWidth, int pixelHeight, Color clear) {
 void Painter::EndFrame() {
   Evict(sprites_);
   Evict(texts_);
+  Evict(panels_);
   std::erase_if(pictures_, [this](auto& kv) {
     if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
     SDL_DestroyTexture(kv.second.texture);
@@ -166,6 +183,38 @@ void Painter::FillRoundedRect(const Affine& m, Rect local, float radius, Color t
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+void Painter::DrawPanel(const PanelLook& look, const Affine& m, Rect local, Color tint) {
+  if (local.w <= 0 || local.h <= 0 || scale_ <= 0) return;
+  int bw = std::max(1, static_cast<int>(std::lround(local.w * scale_)));
+  int bh = std::max(1, static_cast<int>(std::lround(local.h * scale_)));
+  float reach = look.shadowSize > 0 ? look.shadowSize + std::max(std::abs(look.shadowOffset.x), std::abs(look.shadowOffset.y)) : 0;
+  int margin = static_cast<int>(std::ceil(reach * scale_));
+  char key[320];
+  SDL_Color t = ToSdl(look.top), b = ToSdl(look.bottom), br = ToSdl(look.border), sh = ToSdl(look.shadow);
+  std::snprintf(key, sizeof key, "%dx%d|%d|%.2f|%02x%02x%02x%02x|%02x%02x%02x%02x|%.2f|%02x%02x%02x%02x|%.2f|%02x%02x%02x%02x|%.2f,%.2f",
+                bw, bh, margin, look.radius * scale_, t.r, t.g, t.b, t.a, b.r, b.g, b.b, b.a, look.borderWidth * scale_,
+                br.r, br.g, br.b, br.a, look.shadowSize * scale_, sh.r, sh.g, sh.b, sh.a, look.shadowOffset.x * scale_,
+                look.shadowOffset.y * scale_);
+  Cached& c = panels_[key];
+  c.lastUsed = frame_;
+  if (!c.texture) {
+    PanelLook px = look;
+    px.radius *= scale_;
+    px.borderWidth *= scale_;
+    px.shadowSize *= scale_;
+    px.shadowOffset = px.shadowOffset * scale_;
+    auto pic = RasterPanel(px, bw, bh, margin);
+    c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic->width, pic->height);
+    if (!c.texture) return;
+    SDL_UpdateTexture(c.texture, nullptr, pic->pixels.data(), pic->Pitch());
+    SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+    MarkSolid(c.texture, *pic);
+    ++stats_.textureUploads;
+  }
+  float grow = margin / scale_;
+  DrawQuad(c.texture, m, {local.x - grow, local.y - grow, local.w + 2 * grow, local.h + 2 * grow}, tint);
+}
+
 void Painter::StrokeRoundedRect(const Affine& m, Rect local, float radius, float width, Color color) {
   if (color.a <= 0 || width <= 0) return;
   auto outer = RoundedOutline(local, radius, 6);
@@ -214,7 +263,12 @@ void Painter::DrawQuad(SDL_Texture* texture, const Affine& m, Rect local, Color 
   SDL_Color c = ToSdl(tint);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  // A solid picture drawn solid needs no blending, which saves software renderers most of the work.
+  bool solid = SDL_GetTextureUserData(texture) != nullptr && c.a == 255;
+  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // Upright quads take the plain copy, which software renderers do far faster.
+  if (!mirrored && std::abs(angle) < 0.01) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  else SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 SDL_Texture* Painter::Upload(const Picture& picture) {
@@ -230,8 +284,8 @@ SDL_Texture* Painter::Upload(const Picture& picture) {
   c.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
   if (!c.texture) return nullptr;
   SDL_UpdateTexture(c.texture, nullptr, picture.pixels.data(), picture.Pitch());
-  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+  MarkSolid(c.texture, picture);
   c.version = picture.version;
   c.w = picture.width;
   c.h = picture.height;
@@ -294,8 +348,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Colo
     c.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, pic->width, pic->height);
     if (!c.texture) return;
     SDL_UpdateTexture(c.texture, nullptr, pic->pixels.data(), pic->Pitch());
-    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+    MarkSolid(c.texture, *pic);
     ++stats_.textureUploads;
   }
   DrawQuad(c.texture, m, local, tint);

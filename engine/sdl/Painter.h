@@ -9,6 +9,7 @@
 #include "engine/core/Affine.h"
 #include "engine/platform/Picture.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/PanelRaster.h"
 #include "engine/sdl/TextLayout.h"
 
 struct SDL_Renderer;
@@ -44,6 +45,8 @@ class Painter {
 
   // Shapes, given in an object's local space and mapped by its world matrix.
   void FillRoundedRect(const Affine& m, Rect local, float radius, Color top, Color bottom);
+  // A panel with its gradient, border and shadow, drawn once into a texture of its size and then copied.
+  void DrawPanel(const PanelLook& look, const Affine& m, Rect local, Color tint);
   void StrokeRoundedRect(const Affine& m, Rect local, float radius, float width, Color color);
   void FillEllipse(const Affine& m, Rect local, Color color);
   void DrawPicture(const Picture& picture, const Affine& m, Rect local, Color tint, bool ellipse = false);
@@ -69,6 +72,7 @@ class Painter {
     std::uint32_t version = 0;
     std::int64_t lastUsed = 0;
     bool fits = true;  // texts: false when even the smallest size overflows the box
+    bool opaque = false;  // every pixel is solid: copied without blending
   };
   void DrawQuad(SDL_Texture* texture, const Affine& m, Rect local, Color tint);
   // uvHalf: half the share of the texture shown across and up, so that a photo fills the disc uncut in shape.
@@ -87,6 +91,7 @@ class Painter {
   std::unordered_map<std::uint64_t, Cached> pictures_;  // by picture id
   std::unordered_map<std::string, Cached> sprites_;
   std::unordered_map<std::string, Cached> texts_;
+  std::unordered_map<std::string, Cached> panels_;
   std::vector<Rect> clips_;
   Stats stats_;
 };
