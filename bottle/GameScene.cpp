@@ -34,6 +34,7 @@
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
 #include "menu/GameStado.h"
+#include "menu/RulesPanels.h"
 #include "menu/TraductorMult.h"
 #include "players/EndPanels.h"
 #include "players/finRondas.h"
@@ -439,6 +440,7 @@ void BuildGameScene(Scene& scene) {
   p.turn = BuildTurnPanels(*p.root);
   p.endPanels = BuildEndPanels(*p.root, p.end->GetObject());
   DeckDrawer(p);
+  BuildRulesPanels(*p.root);
   Fill(p);
   Wire(p);
 }

@@ -4,11 +4,13 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 #include "menu/LogIni.h"
+#include "menu/TraductorMult.h"
 
 using namespace engine;
 
@@ -43,7 +45,14 @@ void BuildIntroScene(Scene& scene) {
   animator.AddState("Salida", exit);
   animator.entryState = "Entrada";
 
-  MakeLabel(root, "Tagline", RectLayout::At({0.5f, 0.38f}, {640, 60}), "Truth or dare?", t.textLarge, t.textMuted, true);
+  Label& tagline = MakeLabel(root, "Tagline", RectLayout::At({0.5f, 0.38f}, {640, 60}), "", t.textLarge, t.textMuted, true);
+  tagline.style.wrap = false;
+  Translate(tagline, "intro.tagline");
+  auto& taglineIn = tagline.GetObject().Add<Animation>();
+  AnimationClip rise;
+  rise.tweens = {Tween::Fade(0, 1, 0.6f, Ease::Linear, 0.5f), Tween::Move({0, -24}, {0, 0}, 0.6f, Ease::OutCubic, 0.5f)};
+  taglineIn.AddClip(rise);
+  taglineIn.playOnStart = true;
 
   Panel& fade = MakePanel(root, "Fade", RectLayout::Fill(), t.background, 0);
   auto& fadeAnim = fade.GetObject().Add<Animation>();

@@ -1,25 +1,216 @@
 #include "menu/MenuScene.h"
 
+#include <algorithm>
+
+#include "audio/SettingsPanel.h"
+#include "audio/SoundClick.h"
+#include "audio/SoundObjects.h"
+#include "audio/VoiceSample.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 #include "game-state/ClockSpeed.h"
+#include "game-state/Config.h"
+#include "menu/AniTxt.h"
+#include "menu/FuncioButt.h"
+#include "menu/Gift.h"
+#include "menu/Lanzamiento.h"
+#include "menu/MenuModals.h"
+#include "menu/MenuPanels.h"
+#include "menu/MenuWidgets.h"
+#include "menu/TraductorMult.h"
+#include "menu/ModeSelection.h"
+#include "menu/delayActive.h"
 
 using namespace engine;
 
 namespace {
 
-// Leaves the game on the back key.
-class QuitOnBack : public Behaviour {
+constexpr const char* kTips[] = {"tip.shake", "tip.points", "tip.rounds", "tip.nameless", "tip.winner"};
+constexpr const char* kGiftPictures[] = {"emoji/party.svg", "emoji/laugh.svg", "emoji/wink.svg",
+                                         "emoji/devil.svg", "emoji/fire.svg",  "emoji/kiss.svg"};
+
+// The own deck's panel hides the mode selection while it is open; once it has closed itself, the
+// selection comes back.
+class ReturnFromOwnDeck : public Behaviour {
  public:
+  FuncioButt* menu = nullptr;
   void Update() override {
-    if (GetInput().backPressed) GetEngine().Quit();
+    if (!menu || !menu->NumeroVoR || !menu->DesacModSelection) return;
+    if (!menu->NumeroVoR->ActiveSelf() && !menu->DesacModSelection->ActiveSelf()) menu->DesacModSelection->SetActive(true);
   }
 };
+
+void AddTitleStates(Animator& animator) {
+  AnimationClip enter;
+  enter.tweens = {Tween::Scale(0.4f, 1, GameSeconds(0.7f), Ease::OutBack).On("Logo"),
+                  Tween::Fade(0, 1, GameSeconds(0.35f)).On("Logo"),
+                  Tween::Fade(0, 1, GameSeconds(0.4f), Ease::Linear, GameSeconds(0.35f)).On("Lema"),
+                  Tween::Scale(0, 1, GameSeconds(0.5f), Ease::OutBack, GameSeconds(0.45f)).On("Marco Jugar"),
+                  Tween::Fade(0, 1, GameSeconds(0.4f), Ease::Linear, GameSeconds(0.7f)).On("Rapido")};
+  animator.AddState("Entrada", enter);
+  AnimationClip exit;
+  exit.tweens = {Tween::Scale(1, 1.18f, GameSeconds(0.12f), Ease::OutQuad).On("Marco Jugar"),
+                 Tween::Scale(1.18f, 0, GameSeconds(0.22f), Ease::InQuad, GameSeconds(0.12f)).On("Marco Jugar"),
+                 Tween::Move({0, 0}, {0, 60}, GameSeconds(0.35f), Ease::InQuad).On("Logo"),
+                 Tween::Fade(1, 0, GameSeconds(0.3f), Ease::Linear, GameSeconds(0.15f))};
+  animator.AddState("Salida", exit);
+  animator.AddBool("Salida False", "Salida");
+  animator.entryState = "Entrada";
+}
+
+Object& BuildTitle(Object& root, FuncioButt& menu, Lanzamiento& launch, SoundClick& click) {
+  const Theme& t = Theme::Current();
+  Object& title = root.AddChild("Inicio", RectLayout::Fill());
+  auto& animator = title.Add<Animator>();
+  AddTitleStates(animator);
+  menu.BtIni = &animator;
+
+  MakeImage(title, "Logo", RectLayout::At({0.5f, 0.705f}, {580, 218}), "logo.svg");
+  Image& gift = MakeImage(title, "Gift", RectLayout::At({0.5f, 0.705f}, {104, 104}, {276, 100}), kGiftPictures[0]);
+  gift.GetObject().transform.rotation = -14;
+  auto& cycle = gift.GetObject().Add<Gift>();
+  for (const char* p : kGiftPictures) cycle.changeImage.push_back(LoadArt(root, p));
+
+  Label& motto = MakeCaption(title, "Lema", RectLayout::At({0.5f, 0.575f}, {640, 56}), "menu.tagline", 34, t.textMuted, true);
+  motto.style.wrap = false;
+
+  Object& frame = title.AddChild("Marco Jugar", RectLayout::At({0.5f, 0.44f}, {470, 140}));
+  Button& play = MakeTextButton(frame, "Boton Jugar", RectLayout::Fill(), "menu.play", ButtonStyle::Primary);
+  if (Label* text = ButtonText(play.GetObject())) text->style.size = 60;
+  auto& beat = play.GetObject().Add<Animation>();
+  AnimationClip pulse;
+  pulse.wrap = AnimationClip::Wrap::PingPong;
+  pulse.tweens = {Tween::Scale(1, 1.05f, GameSeconds(0.6f), Ease::InOutSine)};
+  beat.AddClip(pulse);
+  beat.playOnStart = true;
+  OnTap(play, &click, [&menu] { menu.Play(); });
+
+  Object& quick = title.AddChild("Rapido", RectLayout::Fill());
+  Button& fast = MakeTextButton(quick, "Juego Rapido", RectLayout::At({0.5f, 0.322f}, {420, 90}), "menu.quickPlay",
+                                ButtonStyle::Gold);
+  MakeCaption(quick, "Pista Rapido", RectLayout::At({0.5f, 0.268f}, {600, 40}), "menu.quickHint", 24, t.textMuted);
+  auto art = LoadArt(root, "decks/divertido.svg");
+  auto backdrop = LoadArt(root, "backdrops/divertido.svg");
+  OnTap(fast, &click, [&menu, &launch, art, backdrop] {
+    menu.OfSInNombre();
+    launch.Mostrar(art, backdrop, false);
+    menu.ModSelectionNormalButton();
+  });
+  return title;
+}
+
+void BuildTopBar(Object& root, FuncioButt& menu, Object& settings, SoundClick& click) {
+  const Theme& t = Theme::Current();
+  Object& bar = root.AddChild("Barra Superior", RectLayout::At({0.5f, 1}, {720, 110}, {0, -62}));
+
+  Button& voice = MakeIconButton(bar, "Boton Voz", RectLayout::At({0, 0.5f}, {84, 84}, {58, 0}), "icons/voice_on.svg");
+  menu.boton = &voice;
+  menu.imagenNormal = LoadArt(root, "icons/voice_on.svg");
+  menu.imagenPresionada = LoadArt(root, "icons/voice_off.svg");
+  OnTap(voice, &click, [&menu] { menu.ActivarVozIa(); });
+  BuildVoiceSample(bar, RectLayout::At({0, 0.5f}, {280, 68}, {250, 0}));
+
+  Button& gear = MakeIconButton(bar, "Boton Ajustes", RectLayout::At({1, 0.5f}, {84, 84}, {-58, 0}), "icons/settings.svg");
+  OnTap(gear, &click, [&settings] { settings.SetActive(true); });
+
+  Button& rate = MakeIconButton(bar, "rateButton", RectLayout::At({1, 0.5f}, {84, 84}, {-156, 0}), "icons/star.svg",
+                                ButtonStyle::Gold);
+  menu.rateButton = &rate.GetObject();
+  Object& likes = bar.AddChild("Particulas Like", RectLayout::At({1, 0.5f}, {10, 10}, {-156, 0}));
+  auto& hearts = likes.Add<ParticleEffect>();
+  hearts.shape = ParticleEffect::Shape::Sprite;
+  hearts.sprites = {LoadArt(root, "particles/heart.svg")};
+  hearts.colors = {t.primary, t.gold, Color::Hex(0xFF8FAB)};
+  hearts.burst = 24;
+  hearts.angle = {200, 340};
+  hearts.speed = {60, 160};
+  hearts.gravity = -40;
+  hearts.size = {22, 38};
+  hearts.lifetime = {GameSeconds(0.8f), GameSeconds(1.4f)};
+  menu.likeparticule = &hearts;
+  OnTap(rate, &click, [&menu] {
+    menu.likeAction();
+    menu.Calificar();
+  });
+}
+
+// One entry button per panel that another part of the game has registered; none when nothing is.
+void BuildPanelEntries(Object& root, Object& layer, FuncioButt& menu, SoundClick& click) {
+  const auto& panels = MenuPanels::All();
+  if (panels.empty()) return;
+  const Theme& t = Theme::Current();
+  Object& row = root.AddChild("Accesos", RectLayout::At({0.5f, 1}, {700, 84}, {0, -182}));
+  auto& layout = row.Add<RowLayout>();
+  layout.spacing = 10;
+  layout.mainAlign = Align::Center;
+  float width = std::min(168.0f, (700 - 10.0f * static_cast<float>(panels.size() - 1)) / static_cast<float>(panels.size()));
+  for (const MenuPanel& entry : panels) {
+    Object& panel = entry.build(layer);
+    panel.SetActive(false);
+    if (entry.name == MenuPanels::kOwnDeck) menu.NumeroVoR = &panel;
+    Button& b = MakeButton(row, "Acceso " + entry.name, RectLayout::At({0, 0}, {width, 84}), "", ButtonStyle::Ghost);
+    Object& o = b.GetObject();
+    if (Label* text = ButtonText(o)) {
+      text->GetObject().layout = RectLayout{{0, 0}, {1, 0}, {6, 4}, {-6, 32}, {0.5f, 0.5f}};
+      text->style.size = 20;
+      text->style.minSize = 13;
+      Translate(*text, entry.labelKey);
+    }
+    MakeImage(o, "Icon", RectLayout::At({0.5f, 1}, {40, 40}, {0, -26}), entry.icon).color = t.text;
+    Object* shown = &panel;
+    OnTap(b, &click, [shown] { shown->SetActive(true); });
+  }
+}
+
+void BuildTips(Object& root) {
+  const Theme& t = Theme::Current();
+  Panel& strip = MakePanel(root, "Consejos", RectLayout::At({0.5f, 0}, {660, 84}, {0, 150}), {1, 1, 1, 0.08f}, 42);
+  strip.borderWidth = 2;
+  strip.borderColor = t.gold.WithAlpha(0.35f);
+  Object& o = strip.GetObject();
+  Image& bulb = MakeImage(o, "Icono Consejo", RectLayout::At({0, 0.5f}, {44, 44}, {44, 0}), "icons/info.svg");
+  bulb.color = t.gold;
+  auto& tips = o.Add<AniTxt>();
+  RectLayout box{{0, 0}, {1, 1}, {82, 8}, {-24, -8}, {0.5f, 0.5f}};
+  for (const char* key : kTips) {
+    Label& tip = MakeCaption(o, std::string("Consejo ") + key, box, key, 24, t.text, false, HAlign::Left);
+    tip.GetObject().SetActive(tips.Texts.empty());
+    tips.Texts.push_back(&tip.GetObject());
+  }
+  o.SetActive(false);
+  root.AddChild("Consejos Retraso").Add<delayActive>().delayObj = &o;
+}
+
+void BuildLinks(Object& root, FuncioButt& menu, SoundClick& click) {
+  Object& row = root.AddChild("Enlaces", RectLayout::At({0.5f, 0}, {700, 56}, {0, 56}));
+  auto& layout = row.Add<RowLayout>();
+  layout.spacing = 10;
+  layout.mainAlign = Align::Center;
+  struct Link {
+    const char* name;
+    const char* key;
+    void (FuncioButt::*open)();
+  };
+  for (const Link& link : {Link{"Politica", "link.privacy", &FuncioButt::OpenUrl},
+                           Link{"Juego Uno", "link.gameOne", &FuncioButt::OpenUrlGameOne},
+                           Link{"Juego Dos", "link.gameTwo", &FuncioButt::OpenUrlGameTwo}}) {
+    Button& b = MakeTextButton(row, link.name, RectLayout::At({0, 0}, {226, 56}), link.key, ButtonStyle::Ghost);
+    if (Label* text = ButtonText(b.GetObject())) text->style.size = 22;
+    auto open = link.open;
+    OnTap(b, &click, [&menu, open] { (menu.*open)(); });
+  }
+}
 
 }  // namespace
 
@@ -28,7 +219,41 @@ void BuildMenuScene(Scene& scene) {
   Object& root = scene.Root();
   root.Add<Camera>().backgroundColor = t.background;
   root.AddChild("Clock").Add<ClockSpeed>();
-  root.AddChild("Back").Add<QuitOnBack>();
-  MakeImage(root, "Backdrop", RectLayout::Fill(), "backdrops/menu.svg").preserveAspect = false;
-  MakeImage(root, "Logo", RectLayout::At({0.5f, 0.78f}, {560, 210}), "logo.svg");
+  Platform& platform = scene.GetEngine().GetPlatform();
+  Config config = platform.files ? Config::Load(*platform.files) : Config{};
+
+  auto& menu = root.AddChild("Menu").Add<FuncioButt>();
+  menu.policyUrl = config.policyPage;
+  menu.otherGameOneUrl = config.otherGameOne;
+  menu.otherGameTwoUrl = config.otherGameTwo;
+  AddBackgroundSound(root);
+  SoundClick& click = AddSoundClick(root);
+
+  MakeImage(root, "Fondo", RectLayout::Fill(), "backdrops/menu.svg").preserveAspect = false;
+  Object& backdrops = root.AddChild("Fondos Mazos", RectLayout::Fill());
+  Object& particles = root.AddChild("Particulas Mazos", RectLayout::Fill());
+
+  // Layers drawn in this order: the title, the bars, the mode selection (whose deck sheet covers the
+  // bars), then the modal panels.
+  Object& titleLayer = root.AddChild("Capa Inicio", RectLayout::Fill());
+  Object& barsLayer = root.AddChild("Capa Barras", RectLayout::Fill());
+  Object& selectionLayer = root.AddChild("Capa Seleccion", RectLayout::Fill());
+  Object& modalLayer = root.AddChild("Capa Paneles", RectLayout::Fill());
+
+  Lanzamiento& launch = BuildLaunchScreen(modalLayer, menu);
+  Object& title = BuildTitle(titleLayer, menu, launch, click);
+  BuildModeSelection(selectionLayer, backdrops, particles, menu, launch, click);
+  BuildTips(barsLayer);
+  BuildLinks(barsLayer, menu, click);
+
+  Object& panels = modalLayer.AddChild("Paneles", RectLayout::Fill());
+  BuildPanelEntries(barsLayer, panels, menu, click);
+  Object& settings = BuildSettingsPanel(modalLayer);
+  BuildTopBar(barsLayer, menu, settings, click);
+  BuildPromotionPanel(modalLayer, title, config.promotedGame, click);
+  BuildLanguagePanel(modalLayer, click);
+  // The get-ready screen covers every panel but the exit question, which the back key may ask at any time.
+  launch.GetObject().SetAsLastSibling();
+  BuildExitPanel(modalLayer, menu, click);
+  root.AddChild("Vuelta Seleccion").Add<ReturnFromOwnDeck>().menu = &menu;
 }

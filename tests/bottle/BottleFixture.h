@@ -39,6 +39,9 @@ class BottleGame {
     for (std::size_t i = 0; i < s.players.size(); ++i) p.SetString("j" + std::to_string(i + 1), s.players[i]);
     p.SetInt(keys::playerb, static_cast<int>(s.players.size()));
     p.SetInt(keys::playercount, static_cast<int>(s.players.size()));
+    // The rules were read in earlier games.
+    p.SetInt(keys::ReglaSin, 2);
+    p.SetInt(keys::ReglaCon, 2);
     h.Load(scene::Game);
     h.Frame();  // the clock component turns the game clock to four times real time
   }

@@ -113,6 +113,7 @@ TEST(Shake, StillSpinsBeforeTheFirstTickButNotAfter) {
 TEST(Skin, StepsThroughTheThreeBottlesAndRepairsAStrangeValue) {
   Harness h;
   h.Prefs().SetInt(keys::bottle, 5);
+  h.Prefs().SetInt(keys::ReglaSin, 2);
   h.Load(scene::Game);
   h.Frame();
   EXPECT_TRUE(h.Tap("Button Botella"));
@@ -132,6 +133,7 @@ TEST(NamedPlay, WithFewerThanTwoPlayersTheGameStillRuns) {
     h.Prefs().SetInt(keys::playerb, count);
     h.Prefs().SetString("j1", "Ana");
     h.Prefs().SetInt(keys::Rondasf, 1);
+    h.Prefs().SetInt(keys::ReglaCon, 2);
     h.Load(scene::Game);
     h.Frame();
     h.Tap("Button Girar");
@@ -143,4 +145,13 @@ TEST(NamedPlay, WithFewerThanTwoPlayersTheGameStillRuns) {
     EXPECT_TRUE(h.TapIn("Panel Reto", "Button Cumplido"));
     EXPECT_TRUE(h.Visible("Panel Fin Sin Nombres")) << "nobody to rank: the plain end";
   }
+}
+
+TEST(Rules, TheFirstGamesOfAStyleOpenWithTheRules) {
+  Harness h;
+  h.Prefs().SetInt(keys::conName, 0);
+  h.Load(scene::Game);
+  h.Frame();
+  EXPECT_TRUE(h.Visible("Reglas Sin Nombres"));
+  EXPECT_FALSE(h.Tap("Button Girar")) << "the rules come first";
 }

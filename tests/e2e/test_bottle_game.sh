@@ -8,7 +8,7 @@ DARE="504 440"
 DONE="208 345"
 
 data=$(mktemp -d)
-start_game "$data" --scene 2 --set Modo=1 --set conName=1 --set Rondasf=5 \
+start_game "$data" --scene 2 --set Modo=1 --set conName=1 --set Rondasf=5 --set ReglaCon=2 \
   --set j1=Ana --set j2=Luis --set j3=Eva --set playerb=3 --set playercount=3
 sleep 1.5
 for round in 1 2 3 4 5; do
@@ -30,7 +30,7 @@ key Escape
 kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
 
 data=$(mktemp -d)
-start_game "$data" --scene 2 --set Modo=5 --set conName=0 --set Rondasf=1
+start_game "$data" --scene 2 --set Modo=5 --set conName=0 --set Rondasf=1 --set ReglaSin=2
 sleep 1.5
 click $SPIN
 sleep 5.6                     # without names the choice opens at the stop

@@ -1,0 +1,19 @@
+#include "menu/AniTxt.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+void AniTxt::Start() { InvokeRepeating(&AniTxt::Siguiente, 25, 20); }
+
+void AniTxt::Siguiente() {
+  if (Texts.empty()) {
+    engine::Log::Info("Error" + std::to_string(tempI));
+    return;
+  }
+  tempI = tempI < static_cast<int>(Texts.size()) - 1 ? tempI + 1 : 0;
+  for (auto* tip : Texts)
+    if (tip) tip->SetActive(false);
+  if (Texts[tempI]) Texts[tempI]->SetActive(true);
+}

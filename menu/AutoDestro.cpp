@@ -1,0 +1,5 @@
+#include "menu/AutoDestro.h"
+
+#include "engine/core/Object.h"
+
+void AutoDestro::Destruir() { GetObject().Destroy(); }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class FuncioButt;
+class changeFon;
+
+// The nine cards of the deck carousel, in the order they are shown, with the controls each card uses.
+struct DeckCard {
+  std::string id;             // art (decks/<id>.svg, backdrops/<id>.svg) and labels (deck.<id>)
+  engine::Color colour;
+  void (FuncioButt::*jugar)();  // the play operation that records this card's deck
+  std::string selectState;    // mode selection states played on opening and closing the card
+  std::string cancelState;
+  void (FuncioButt::*select)() = nullptr;  // the operation that plays selectState, where there is one
+  void (FuncioButt::*cancel)() = nullptr;
+  void (changeFon::*backdrop)() = nullptr;  // the backdrop operation, for the decks that have one
+
+  std::string NameKey() const { return "deck." + id; }
+  std::string TextKey() const { return "deck." + id + ".text"; }
+  std::string ObjectName() const { return "Carta " + id; }
+};
+
+const std::vector<DeckCard>& DeckCards();

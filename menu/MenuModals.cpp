@@ -1,0 +1,209 @@
+#include "menu/MenuModals.h"
+
+#include "audio/SoundClick.h"
+#include "audio/SoundObjects.h"
+#include "audio/Sounds.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Theme.h"
+#include "menu/AutoDestro.h"
+#include "menu/FuncioButt.h"
+#include "menu/Idimascrit.h"
+#include "menu/Lanzamiento.h"
+#include "menu/MenuWidgets.h"
+#include "menu/PanelDescarga.h"
+#include "menu/animatorPanel.h"
+
+using namespace engine;
+
+namespace {
+
+Label& Title(Object& card, const std::string& key, float fromTop, float width = 520) {
+  const Theme& t = Theme::Current();
+  Label& l = MakeCaption(card, "Titulo", RectLayout::At({0.5f, 1}, {width, 64}, {0, -fromTop}), key, t.textTitle * 0.9f,
+                         t.text, true);
+  l.style.wrap = false;
+  l.style.shadowOffset = {0, -3};
+  return l;
+}
+
+Label& Body(Object& card, const std::string& key, float fromTop, float height, float width = 500) {
+  const Theme& t = Theme::Current();
+  return MakeCaption(card, "Texto", RectLayout::At({0.5f, 1}, {width, height}, {0, -fromTop - height / 2}), key,
+                     t.textBody, t.textMuted);
+}
+
+Image& Icon(Object& card, const std::string& asset, float fromTop, float size) {
+  return MakeImage(card, "Icono", RectLayout::At({0.5f, 1}, {size, size}, {0, -fromTop}), asset);
+}
+
+}  // namespace
+
+Object& BuildExitPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
+  Modal modal = MakeModal(parent, "Panel Salir", {600, 490});
+  Icon(modal.card, "emoji/shock.svg", 110, 140);
+  Title(modal.card, "exit.title", 228);
+  Body(modal.card, "exit.text", 268, 80);
+  Button& stay = MakeTextButton(modal.card, "Quedarme", RectLayout::At({0.5f, 0}, {250, 96}, {-135, 72}), "exit.stay",
+                                ButtonStyle::Primary);
+  Button& quit = MakeTextButton(modal.card, "Salir Juego", RectLayout::At({0.5f, 0}, {250, 96}, {135, 72}), "exit.quit",
+                                ButtonStyle::Danger);
+  animatorPanel& closer = modal.closer;
+  OnTap(stay, &click, [&closer] { closer.BackAnimation(); });
+  OnTap(quit, &click, [&menu] { menu.SalirJuego(); });
+  menu.salirPanel = &modal.root;
+  return modal.root;
+}
+
+void BuildLanguagePanel(Object& parent, SoundClick& click) {
+  const Theme& t = Theme::Current();
+  Object& holder = parent.AddChild("Idioma", RectLayout::Fill());
+  auto& choice = holder.Add<Idimascrit>();
+  Modal modal = MakeModal(holder, "Panel Idioma", {580, 600});
+  choice.PanelIdioma = &modal.root;
+  Image& globe = Icon(modal.card, "icons/language.svg", 110, 120);
+  globe.color = t.accent;
+  Title(modal.card, "language.title", 220);
+  auto& remover = modal.root.Add<AutoDestro>();
+  Button& es = MakeTextButton(modal.card, "Español", RectLayout::At({0.5f, 0}, {420, 100}, {0, 236}),
+                              "language.spanish", ButtonStyle::Primary);
+  Button& en = MakeTextButton(modal.card, "Ingles", RectLayout::At({0.5f, 0}, {420, 100}, {0, 104}),
+                              "language.english", ButtonStyle::Secondary);
+  OnTap(es, &click, [&choice, &remover] {
+    choice.Español();
+    remover.Destruir();
+  });
+  OnTap(en, &click, [&choice, &remover] {
+    choice.Ingles();
+    remover.Destruir();
+  });
+}
+
+void BuildPromotionPanel(Object& parent, Object& selectorModo, const std::string& promotedGameUrl, SoundClick& click) {
+  const Theme& t = Theme::Current();
+  Object& holder = parent.AddChild("Promocion", RectLayout::Fill());
+  auto& promo = holder.Add<PanelDescarga>();
+  promo.promotedGameUrl = promotedGameUrl;
+  promo.selectorModo = &selectorModo;
+  Modal modal = MakeModal(holder, "PanelGameDowload", {620, 720});
+  promo.PanelGameDowload = &modal.root;
+
+  Image& backdrop = MakeImage(modal.root, "Fondodescar", RectLayout::Fill(), "backdrops/mix.svg");
+  backdrop.preserveAspect = false;
+  backdrop.color = {1, 1, 1, 0.55f};
+  backdrop.GetObject().SetActive(false);
+  promo.Fondodescar = &backdrop.GetObject();
+  modal.card.SetAsLastSibling();
+
+  Object& fx = modal.root.AddChild("Particulas Descarga", RectLayout::At({0.5f, 1}, {10, 10}, {0, 40}));
+  auto& confetti = fx.Add<ParticleEffect>();
+  confetti.burst = 70;
+  confetti.rate = 6;
+  confetti.angle = {250, 290};
+  confetti.speed = {40, 120};
+  confetti.gravity = -12;
+  confetti.lifetime = {GameSeconds(2.5f), GameSeconds(4.0f)};
+  confetti.spin = {-90, 90};
+  confetti.emitArea = {720, 20};
+  confetti.playOnStart = true;
+  fx.SetActive(false);
+  promo.Particulas = &fx;
+
+  Panel& badge = MakePanel(modal.card, "Nuevo", RectLayout::At({0.5f, 1}, {200, 56}, {0, -52}), t.gold, 28);
+  badge.topColor = Color::Hex(0xFFE08A);
+  Label& badgeText = MakeCaption(badge.GetObject(), "Text", RectLayout::Fill(6), "promo.badge", 28, t.textDark, true);
+  badgeText.style.wrap = false;
+  Panel& halo = MakePanel(modal.card, "Halo", RectLayout::At({0.5f, 1}, {190, 190}, {0, -206}), t.primary.WithAlpha(0.22f), 95);
+  halo.borderWidth = 3;
+  halo.borderColor = t.primary.WithAlpha(0.5f);
+  Image& gift = Icon(modal.card, "icons/gift.svg", 206, 130);
+  gift.color = t.gold;
+  auto& bounce = gift.GetObject().Add<Animation>();
+  AnimationClip wobble;
+  wobble.wrap = AnimationClip::Wrap::PingPong;
+  wobble.tweens = {Tween::Rotate(-8, 8, GameSeconds(0.6f), Ease::InOutSine)};
+  bounce.AddClip(wobble);
+  bounce.playOnStart = true;
+  Label& title = MakeCaption(modal.card, "Titulo", RectLayout::At({0.5f, 1}, {540, 120}, {0, -382}), "promo.title",
+                             t.textTitle * 0.85f, t.text, true);
+  title.style.shadowOffset = {0, -3};
+  Body(modal.card, "promo.text", 446, 84, 520);
+  Button& download = MakeTextButton(modal.card, "Descargar", RectLayout::At({0.5f, 0}, {420, 104}, {0, 90}),
+                                    "promo.download", ButtonStyle::Gold);
+  OnTap(download, &click, [&promo] { promo.Descargar(); });
+  Button& close = MakeIconButton(modal.card, "Cerrar Descarga", RectLayout::At({1, 1}, {76, 76}, {-20, -20}),
+                                 "icons/close.svg", ButtonStyle::Secondary);
+  OnTap(close, &click, [&promo] { promo.DesactivarPanelDescarga(); });
+
+  Object& sound = holder.AddChild("Sonido Descarga");
+  auto& source = sound.Add<AudioSource>();
+  source.clip = LoadSound(holder.GetScene().GetEngine().GetPlatform(), sound::Final);
+  source.playOnAwake = true;
+  sound.SetActive(false);
+  promo.Sonido = &sound;
+}
+
+Lanzamiento& BuildLaunchScreen(Object& parent, FuncioButt& menu) {
+  const Theme& t = Theme::Current();
+  Object& root = parent.AddChild("Lanzamiento", RectLayout::Fill());
+  auto& launch = root.Add<Lanzamiento>();
+  Panel& veil = MakeVeil(root, "Velo Lanzamiento", 1);
+  veil.color = t.background;
+  Image& backdrop = MakeImage(root, "Fondo Lanzamiento", RectLayout::Fill(), "backdrops/divertido.svg");
+  backdrop.preserveAspect = false;
+  launch.fondo = &backdrop;
+
+  Panel& glow = MakePanel(root, "Halo", RectLayout::At({0.5f, 0.52f}, {460, 460}), Color::Hex(0xFFFFFF, 0.08f), 230);
+  auto& pulse = glow.GetObject().Add<Animation>();
+  AnimationClip breathe;
+  breathe.wrap = AnimationClip::Wrap::PingPong;
+  breathe.tweens = {Tween::Scale(0.92f, 1.08f, GameSeconds(0.7f), Ease::InOutSine)};
+  pulse.AddClip(breathe);
+  pulse.playOnStart = true;
+
+  Image& bottle = MakeImage(root, "Botella", RectLayout::At({0.5f, 0.52f}, {420, 132}), "bottles/classic.svg");
+  auto& spin = bottle.GetObject().Add<Animation>();
+  AnimationClip turn;
+  turn.wrap = AnimationClip::Wrap::Loop;
+  turn.tweens = {Tween::Rotate(0, -360, GameSeconds(0.9f), Ease::Linear)};
+  spin.AddClip(turn);
+  spin.playOnStart = true;
+
+  Image& medal = MakeImage(root, "Medalla", RectLayout::At({0.5f, 0.8f}, {180, 180}), "decks/divertido.svg");
+  launch.medalla = &medal;
+
+  Label& title = MakeCaption(root, "Titulo Lanzamiento", RectLayout::At({0.5f, 0.27f}, {640, 90}), "launch.title",
+                             t.textHero, t.gold, true);
+  title.style.wrap = false;
+  title.style.shadowOffset = {0, -4};
+  MakeCaption(root, "Texto Lanzamiento", RectLayout::At({0.5f, 0.19f}, {580, 96}), "launch.text", t.textBody, t.text).style.shadowOffset = {0, -2};
+
+  Object& fx = root.AddChild("Confeti", RectLayout::At({0.5f, 0.8f}, {10, 10}));
+  auto& confetti = fx.Add<ParticleEffect>();
+  confetti.burst = 90;
+  confetti.angle = {30, 150};
+  confetti.speed = {120, 300};
+  confetti.gravity = -90;
+  confetti.lifetime = {GameSeconds(1.2f), GameSeconds(2.2f)};
+  confetti.spin = {-120, 120};
+  launch.confeti = &confetti;
+  launch.sonido = &AddSoundClick(parent, "Sonido Lanzamiento", sound::Spin);
+
+  auto& animator = root.Add<Animator>();
+  AnimationClip ready;
+  ready.tweens = {Tween::Fade(0, 1, GameSeconds(0.25f)),
+                  Tween::Scale(0.2f, 1, GameSeconds(0.6f), Ease::OutBack).On("Medalla"),
+                  Tween::Scale(0.6f, 1, GameSeconds(0.5f), Ease::OutBack, GameSeconds(0.15f)).On("Titulo Lanzamiento")};
+  animator.AddState("Preparando", ready);
+  animator.AddBool("SelectMod", "Preparando");
+  menu.SelectMod = &animator;
+  root.SetActive(false);
+  return launch;
+}

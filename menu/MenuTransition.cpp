@@ -1,0 +1,69 @@
+#include "menu/MenuTransition.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ScrollBar.h"
+#include "game-state/Keys.h"
+
+namespace {
+
+void Show(const std::vector<engine::Object*>& list, std::size_t i, bool on) {
+  if (i < list.size() && list[i]) list[i]->SetActive(on);
+}
+
+void ScaleTowards(engine::Object& card, float target, float share) {
+  auto& s = card.transform.scale;
+  s = {s.x + (target - s.x) * share, s.y + (target - s.y) * share};
+}
+
+}  // namespace
+
+void MenuTransition::Start() {
+  if (Prefs().GetInt(keys::Inicio) != 0) return;
+  if (carrucel) carrucel->Play();
+  Prefs().SetInt(keys::Inicio, 1);
+}
+
+void MenuTransition::Update() {
+  auto* bar = scrollbar ? scrollbar->Get<engine::ScrollBar>() : nullptr;
+  std::size_t n = GetObject().Children().size();
+  if (!bar || n == 0) return;
+  float step = n > 1 ? 1.0f / static_cast<float>(n - 1) : 1.0f;
+  pos.resize(n);
+  for (std::size_t i = 0; i < n; ++i) pos[i] = step * static_cast<float>(i);
+
+  scroll_pos = bar->value;
+  if (!GetInput().pointerDown) Snap();
+
+  for (std::size_t i = 0; i < n; ++i)
+    if (pos[i] - step / 2 < scroll_pos && scroll_pos < pos[i] + step / 2) {
+      Light(i);
+      return;
+    }
+}
+
+void MenuTransition::Snap() {
+  float nearest = 0, best = std::numeric_limits<float>::max();
+  for (float p : pos)
+    if (std::abs(scroll_pos - p) < best) {
+      best = std::abs(scroll_pos - p);
+      nearest = p;
+    }
+  auto* bar = scrollbar->Get<engine::ScrollBar>();
+  bar->SetValue(bar->value + (nearest - bar->value) * kSnap);
+}
+
+void MenuTransition::Light(std::size_t chosen) {
+  const auto& cards = GetObject().Children();
+  for (std::size_t j = 0; j < cards.size(); ++j) {
+    bool on = j == chosen;
+    Show(FondosBack, j, on);
+    Show(Particulas, j, on);
+    ScaleTowards(*cards[j], on ? kChosenScale : kOtherScale, on ? kGrow : kShrink);
+  }
+}

@@ -1,0 +1,67 @@
+#include "menu/MenuWidgets.h"
+
+#include "audio/SoundClick.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Theme.h"
+#include "menu/PlayOnShow.h"
+#include "menu/TraductorMult.h"
+#include "menu/animatorPanel.h"
+
+using namespace engine;
+
+Label& MakeCaption(Object& parent, std::string name, const RectLayout& layout, const std::string& key, float size,
+                   Color color, bool bold, HAlign align) {
+  Label& label = MakeLabel(parent, std::move(name), layout, "", size, color, bold, align);
+  Translate(label, key);
+  return label;
+}
+
+Button& MakeTextButton(Object& parent, std::string name, const RectLayout& layout, const std::string& key,
+                       ButtonStyle style) {
+  Button& button = MakeButton(parent, std::move(name), layout, "", style);
+  if (Label* text = ButtonText(button.GetObject())) Translate(*text, key);
+  return button;
+}
+
+void OnTap(Button& button, SoundClick* click, std::function<void()> action) {
+  button.AddListener([click, action = std::move(action)] {
+    if (click) click->Reproducir();
+    action();
+  });
+}
+
+std::shared_ptr<Sprite> LoadArt(Object& anywhere, const std::string& asset) {
+  Images* images = anywhere.GetScene().GetEngine().GetPlatform().images;
+  return images ? Sprite::Load(*images, Theme::Current().Asset(asset)) : nullptr;
+}
+
+Modal MakeModal(Object& parent, std::string name, Vec2 cardSize, float cardY) {
+  Object& root = parent.AddChild(name, RectLayout::Fill());
+  MakeVeil(root, "Velo");
+  Object& card = MakeCard(root, name + " Tarjeta", RectLayout::At({0.5f, cardY}, cardSize)).GetObject();
+
+  auto& animator = root.Add<Animator>();
+  AnimationClip open;
+  open.tweens = {Tween::Fade(0, 1, GameSeconds(0.18f)),
+                 Tween::Scale(0.82f, 1, GameSeconds(0.32f), Ease::OutBack).On(card.name)};
+  animator.AddState("Abrir", open);
+  AnimationClip close;
+  close.tweens = {Tween::Fade(1, 0, GameSeconds(0.2f), Ease::InQuad),
+                  Tween::Scale(1, 0.9f, GameSeconds(0.2f), Ease::InQuad).On(card.name)};
+  animator.AddState("Cerrar", close);
+  root.Add<PlayOnShow>().state = "Abrir";
+
+  auto& closer = root.Add<animatorPanel>();
+  closer.nameAnimation = "Cerrar";
+  closer.offObject = &root;
+  closer.offObjeTime = GameSeconds(0.22f);
+  root.SetActive(false);
+  return {root, card, closer};
+}

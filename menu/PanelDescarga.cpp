@@ -1,0 +1,42 @@
+#include "menu/PanelDescarga.h"
+
+#include "engine/core/Object.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game-state/Keys.h"
+
+namespace {
+void Show(engine::Object* o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+void PanelDescarga::Start() {
+  int rounds = Prefs().GetInt(keys::Rounds);
+  int followed = Prefs().GetInt(keys::Descarga);
+  if (followed != 0 || rounds < kRoundsBeforePromotion) {
+    Show(PanelGameDowload, false);
+    return;
+  }
+  Show(PanelGameDowload, true);
+  Show(Fondodescar, true);
+  Show(Particulas, true);
+  Show(selectorModo, false);
+  Invoke(&PanelDescarga::SonidoDelay, 1);
+  Invoke(&PanelDescarga::DesactivarPanelDescarga, 24);
+}
+
+void PanelDescarga::SonidoDelay() { Show(Sonido, true); }
+
+void PanelDescarga::Descargar() {
+  Prefs().SetInt(keys::Descarga, 1);
+  if (auto* browser = GetPlatform().browser; browser && !promotedGameUrl.empty()) browser->Open(promotedGameUrl);
+}
+
+void PanelDescarga::DesactivarPanelDescarga() {
+  CancelInvoke();  // closed early: no late sound, no second close
+  Show(PanelGameDowload, false);
+  Show(Particulas, false);
+  Show(Fondodescar, false);
+  Show(selectorModo, true);
+}

@@ -1,0 +1,15 @@
+#include "menu/shareTutodIni.h"
+
+#include "engine/core/Object.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game-state/Keys.h"
+
+void shareTutodIni::Start() {
+  if (Prefs().GetInt(keys::IniCounter) > 0) return;
+  Invoke(&shareTutodIni::ShowTuto, 8);
+  Prefs().SetInt(keys::IniCounter, 5);
+}
+
+void shareTutodIni::ShowTuto() {
+  if (backgrounTutoShared) backgrounTutoShared->SetActive(true);
+}
