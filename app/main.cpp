@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   if (!window.Ok()) return 1;
   platform.GetImages().SetRenderer(window.Renderer());
   engine::Painter painter(window.Renderer(), platform.GetImages());
+  painter.SetRasterCacheDir(options.dataDir + "/cache");
   engine::EventSystem events;
   events.onTextInput = [&window](bool on) { window.SetTextInput(on); };
   engine.dispatchInput = [&events](engine::Scene& s, engine::Input& in) { events.Dispatch(s, in); };

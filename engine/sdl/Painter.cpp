@@ -1,14 +1,17 @@
 #include "engine/sdl/Painter.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Images.h"
+#include "engine/sdl/SdlImages.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -16,6 +19,8 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t kKeepFrames = 180;  // textures unused this long are dropped
+constexpr int kHalfResolutionArea = 600 * 1000;
+constexpr int kCachedRasterArea = 32 * 32;
 
 SDL_Color ToSdl(Color c) {
   auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -327,6 +332,36 @@ void Painter::DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect lo
   SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+std::shared_ptr<Picture> Painter::RasterSvg(const Sprite& sprite, int w, int h) {
+  if (rasterCacheDir_.empty() || w * h < kCachedRasterArea) return images_.DecodeSvg(sprite.svg, w, h);
+  // Drawn once per install: the picture is kept on disk under the hash of the art and its size.
+  std::uint64_t hash = 1469598103934665603ull;
+  for (std::uint8_t byte : sprite.svg) hash = (hash ^ byte) * 1099511628211ull;
+  char name[64];
+  std::snprintf(name, sizeof name, "/%016llx-%dx%d.png", static_cast<unsigned long long>(hash), w, h);
+  std::string path = rasterCacheDir_ + name;
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (SDL_Surface* cached = file ? IMG_LoadPNG_RW(file) : nullptr) {
+    auto pic = cached->w == w && cached->h == h ? SdlImages::FromSurface(cached) : nullptr;
+    SDL_FreeSurface(cached);
+    SDL_RWclose(file);
+    if (pic) return pic;
+  } else if (file) {
+    SDL_RWclose(file);
+  }
+  auto pic = images_.DecodeSvg(sprite.svg, w, h);
+  if (pic) {
+    std::error_code ec;
+    std::filesystem::create_directories(rasterCacheDir_, ec);
+    if (SDL_Surface* s = SdlImages::ToSurface(*pic)) {
+      std::string part = path + ".part";
+      if (IMG_SavePNG(s, part.c_str()) == 0) std::filesystem::rename(part, path, ec);
+      SDL_FreeSurface(s);
+    }
+  }
+  return pic;
+}
+
 void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint) {
   if (!sprite.IsVector()) {
     if (sprite.picture) DrawPicture(*sprite.picture, m, local, tint);
@@ -338,11 +373,16 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Colo
   float w = (b - a).Length(), h = (d - a).Length();
   auto bucket = [](float v) { return std::max(8, static_cast<int>(std::ceil(v / 16.0f)) * 16); };
   int bw = std::min(bucket(w), 2048), bh = std::min(bucket(h), 2048);
+  // Art that fills the screen is soft by nature and the slowest to draw: it is drawn at half size.
+  if (bw * bh > kHalfResolutionArea) {
+    bw = bucket(bw / 2.0f);
+    bh = bucket(bh / 2.0f);
+  }
   std::string key = sprite.name + "@" + std::to_string(bw) + "x" + std::to_string(bh);
   Cached& c = sprites_[key];
   c.lastUsed = frame_;
   if (!c.texture) {
-    auto pic = images_.DecodeSvg(sprite.svg, bw, bh);
+    auto pic = RasterSvg(sprite, bw, bh);
     if (!pic) return;
     Uint32 format = SDL_PIXELFORMAT_RGBA32;
     c.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, pic->width, pic->height);

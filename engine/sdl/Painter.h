@@ -31,6 +31,8 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   SDL_Renderer* Renderer() const { return renderer_; }
+  // A folder where drawn art is kept between runs; empty draws it anew each run.
+  void SetRasterCacheDir(std::string dir) { rasterCacheDir_ = std::move(dir); }
   Fonts& GetFonts() { return fonts_; }
 
   // Starts a frame on a target of the given pixel size: computes the fit and clears with the colour.
@@ -79,6 +81,7 @@ class Painter {
   void DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect local, Color tint, Vec2 uvHalf);
   void FillFan(const Affine& m, const std::vector<Vec2>& outline, const std::vector<Color>& colors);
   SDL_Texture* Upload(const Picture& picture);
+  std::shared_ptr<Picture> RasterSvg(const Sprite& sprite, int w, int h);
   Cached* TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize);
   void Evict(std::unordered_map<std::string, Cached>& cache);
 
@@ -93,6 +96,7 @@ class Painter {
   std::unordered_map<std::string, Cached> texts_;
   std::unordered_map<std::string, Cached> panels_;
   std::vector<Rect> clips_;
+  std::string rasterCacheDir_;
   Stats stats_;
 };
 

@@ -35,7 +35,8 @@ class MixClip : public AudioClip {
   float length_ = 0;
 };
 
-bool OpenMixer() { return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0; }
+// The game's sounds and its voice are made at 22050 Hz: a mixer at that rate loads them without resampling.
+bool OpenMixer() { return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) == 0; }
 
 // 16-bit mono PCM as a WAV file in memory, which the mixer converts to the device's format.
 Bytes Wav(const std::vector<std::int16_t>& mono, int rate) {
