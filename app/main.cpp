@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,11 @@ int main(int argc, char** argv) {
   auto seed = options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   engine::Engine engine(platform.Get(), store, seed);
   platform.SetMainThreadPoster([&engine](std::function<void()> task) { engine.Post(std::move(task)); });
+  RegisterScenes(engine);
+  if (!engine.Scenes().Has(options.scene)) {
+    std::fprintf(stderr, "brindalia: --scene %d: this version has no such scene\n", options.scene);
+    return 2;
+  }
 
   engine::SdlWindow window({"BRINDALIA", ResourceDir() + "/assets/app-icon.svg", options.fullscreen,
                             options.software || options.headless, options.headless ? 720 : 0,
@@ -77,8 +83,7 @@ int main(int argc, char** argv) {
     engine::RenderScene(s, painter, w, h);
   };
 
-  RegisterScenes(engine);
-  if (!engine.Scenes().LoadNow(options.scene)) return 1;
+  engine.Scenes().LoadNow(options.scene);
 
   using Clock = std::chrono::steady_clock;
   auto start = Clock::now(), last = start;
