@@ -9,6 +9,7 @@
 #include "bottle/DrinkCode.h"
 #include "bottle/FbuttonGame.h"
 #include "bottle/GameWidgets.h"
+#include "menu/MenuWidgets.h"
 #include "bottle/GetData.h"
 #include "bottle/GetbotteP.h"
 #include "bottle/MixData.h"
@@ -209,11 +210,11 @@ void SpinArea(Parts& p) {
   const Theme& t = Theme::Current();
   Object& area = p.root->AddChild("Panel Inicio Botella", RectLayout::Fill());
   p.spinArea = &area;
-  Label& hint = GameLabel(area, "Texto Agitar", RectLayout::At({0.5f, 0}, {640, 50}, {0, 212}), "game.shake_hint", t.textBody,
+  Label& hint = MakeCaption(area, "Texto Agitar", RectLayout::At({0.5f, 0}, {640, 50}, {0, 212}), "game.shake_hint", t.textBody,
                           t.textMuted, false);
   hint.style.shadowOffset = {0, -2};
   p.shakeHint = &hint.GetObject();
-  Button& spin = GameButton(*p.root, "Button Girar", RectLayout::At({0.5f, 0}, {400, 124}, {0, 108}), "game.spin",
+  Button& spin = MakeTextButton(*p.root, "Button Girar", RectLayout::At({0.5f, 0}, {400, 124}, {0, 108}), "game.spin",
                             ButtonStyle::Gold);
   AddPulse(spin.GetObject(), 0.05f);
   spin.AddListener([bottle = p.bottle] { bottle->Reinten(); });
@@ -226,7 +227,7 @@ void DeckDrawer(Parts& p) {
   Object& drawer = ModalCard(*p.root, "Panel Barajas", {660, 900}, &card);
   p.deckDrawer = &drawer;
   Object& c = card->GetObject();
-  GameLabel(c, "Title", {{0, 1}, {1, 1}, {30, -110}, {-30, -30}, {0.5f, 0.5f}}, "game.decks_title", t.textTitle, t.text);
+  MakeCaption(c, "Title", {{0, 1}, {1, 1}, {30, -110}, {-30, -30}, {0.5f, 0.5f}}, "game.decks_title", t.textTitle, t.text, true);
   Object& grid = c.AddChild("Grid", {{0, 0}, {1, 1}, {20, 150}, {-20, -130}, {0.5f, 0.5f}});
   auto& layout = grid.Add<GridLayout>();
   layout.columns = 3;
@@ -253,20 +254,20 @@ void DeckDrawer(Parts& p) {
     bg.raycastTarget = true;
     auto& button = cell.Add<Button>();
     MakeImage(cell, "Icon", {{0.5f, 1}, {0.5f, 1}, {-62, -134}, {62, -10}, {0.5f, 0.5f}}, std::string("decks/") + e.art + ".svg");
-    GameLabel(cell, "Name", {{0, 0}, {1, 0}, {6, 8}, {-6, 54}, {0.5f, 0.5f}}, e.key, t.textBody, t.text);
+    MakeCaption(cell, "Name", {{0, 0}, {1, 0}, {6, 8}, {-6, 54}, {0.5f, 0.5f}}, e.key, t.textBody, t.text, true);
     button.AddListener([&p, op = e.op] {
       (p.buttons->*op)();
       p.deckDrawer->SetActive(false);
       p.switching->SetActive(true);
     });
   }
-  Button& close = GameButton(c, "Button Cerrar", {{0.5f, 0}, {0.5f, 0}, {-150, 40}, {150, 130}, {0.5f, 0.5f}}, "game.close",
+  Button& close = MakeTextButton(c, "Button Cerrar", {{0.5f, 0}, {0.5f, 0}, {-150, 40}, {150, 130}, {0.5f, 0.5f}}, "game.close",
                              ButtonStyle::Secondary);
   close.AddListener([&p] { p.deckDrawer->SetActive(false); });
 
   Object& switching = p.root->AddChild("Panel Cambiando", RectLayout::Fill());
   MakeVeil(switching, "Veil", 0.8f);
-  GameLabel(switching, "Text", RectLayout::At({0.5f, 0.5f}, {640, 100}), "game.switching", t.textTitle, t.text);
+  MakeCaption(switching, "Text", RectLayout::At({0.5f, 0.5f}, {640, 100}), "game.switching", t.textTitle, t.text, true);
   switching.SetActive(false);
   p.switching = &switching;
 }
@@ -286,9 +287,9 @@ void DrinkChip(Parts& p, int modeCode) {
   chip.borderWidth = 2;
   chip.borderColor = t.accent.WithAlpha(0.6f);
   auto& roll = chip.GetObject().Add<Button>();
-  GameLabel(chip.GetObject(), "Title", {{0, 1}, {1, 1}, {8, -44}, {-8, -6}, {0.5f, 0.5f}}, "game.sips", t.textBody, t.textMuted);
+  MakeCaption(chip.GetObject(), "Title", {{0, 1}, {1, 1}, {8, -44}, {-8, -6}, {0.5f, 0.5f}}, "game.sips", t.textBody, t.textMuted, true);
   Label& number = MakeLabel(chip.GetObject(), "Numero", {{0, 0}, {1, 1}, {8, 34}, {-8, -40}, {0.5f, 0.5f}}, "", 56, t.accent, true);
-  GameLabel(chip.GetObject(), "Hint", {{0, 0}, {1, 0}, {8, 6}, {-8, 38}, {0.5f, 0.5f}}, "game.sips_hint", t.textSmall, t.textMuted, false);
+  MakeCaption(chip.GetObject(), "Hint", {{0, 0}, {1, 0}, {8, 6}, {-8, 38}, {0.5f, 0.5f}}, "game.sips_hint", t.textSmall, t.textMuted, false);
   auto& drinks = chip.GetObject().Add<DrinkCode>();
   drinks.numero = &number;
   roll.AddListener([&drinks] { drinks.RandonNumDrink(); });

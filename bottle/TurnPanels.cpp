@@ -1,6 +1,7 @@
 #include "bottle/TurnPanels.h"
 
 #include "bottle/GameWidgets.h"
+#include "menu/MenuWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -47,8 +48,8 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
 
   MakeImage(c, "Icon", {{0.5f, 1}, {0.5f, 1}, {-56, -132}, {56, -20}, {0.5f, 0.5f}}, truth ? "icons/truth.svg" : "icons/dare.svg")
       .color = accent;
-  GameLabel(c, "Title", {{0, 1}, {1, 1}, {30, -200}, {-30, -134}, {0.5f, 0.5f}}, truth ? "game.truth" : "game.dare",
-            t.textTitle, accent);
+  MakeCaption(c, "Title", {{0, 1}, {1, 1}, {30, -200}, {-30, -134}, {0.5f, 0.5f}}, truth ? "game.truth" : "game.dare",
+            t.textTitle, accent, true);
   task.name = &MakeLabel(c, truth ? "playerNameVerda" : "playerNameReto", {{0, 1}, {1, 1}, {30, -252}, {-30, -204}, {0.5f, 0.5f}},
                          "", t.textLarge, t.textMuted, true);
   task.name->style.wrap = false;
@@ -64,9 +65,9 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   task.repeat = &repeat.GetObject();
   task.repeat->SetActive(false);
 
-  GameLabel(c, "Judge Hint", {{0, 0}, {1, 0}, {30, 196}, {-30, 240}, {0.5f, 0.5f}}, "game.judge_hint", t.textBody, t.textMuted, false);
-  task.done = &GameButton(c, "Button Cumplido", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 170}, {0.5f, 0.5f}}, "game.done", ButtonStyle::Success);
-  task.notDone = &GameButton(c, "Button No Cumplido", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 170}, {0.5f, 0.5f}}, "game.not_done",
+  MakeCaption(c, "Judge Hint", {{0, 0}, {1, 0}, {30, 196}, {-30, 240}, {0.5f, 0.5f}}, "game.judge_hint", t.textBody, t.textMuted, false);
+  task.done = &MakeTextButton(c, "Button Cumplido", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 170}, {0.5f, 0.5f}}, "game.done", ButtonStyle::Success);
+  task.notDone = &MakeTextButton(c, "Button No Cumplido", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 170}, {0.5f, 0.5f}}, "game.not_done",
                              ButtonStyle::Danger);
   task.plusBadge = &Badge(task.done->GetObject(), truth ? "+1" : "+2", t.gold);
   task.minusBadge = &Badge(task.notDone->GetObject(), truth ? "-1" : "-2", t.surfaceRaised);
@@ -126,12 +127,12 @@ TurnPanels BuildTurnPanels(Object& root) {
   out.choiceName = &MakeLabel(c, "Nombre", {{0, 1}, {1, 1}, {30, -240}, {-30, -186}, {0.5f, 0.5f}}, "", t.textLarge,
                               t.textMuted, true);
   out.choiceName->style.wrap = false;
-  GameLabel(c, "Title", {{0, 1}, {1, 1}, {30, -320}, {-30, -240}, {0.5f, 0.5f}}, "game.choose_title", t.textTitle, t.text);
-  GameLabel(c, "Hint", {{0, 1}, {1, 1}, {30, -366}, {-30, -320}, {0.5f, 0.5f}}, "game.choose_hint", t.textBody, t.textMuted, false);
-  Button& truth = GameButton(c, "Button Verdad", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 200}, {0.5f, 0.5f}}, "game.truth",
+  MakeCaption(c, "Title", {{0, 1}, {1, 1}, {30, -320}, {-30, -240}, {0.5f, 0.5f}}, "game.choose_title", t.textTitle, t.text, true);
+  MakeCaption(c, "Hint", {{0, 1}, {1, 1}, {30, -366}, {-30, -320}, {0.5f, 0.5f}}, "game.choose_hint", t.textBody, t.textMuted, false);
+  Button& truth = MakeTextButton(c, "Button Verdad", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 200}, {0.5f, 0.5f}}, "game.truth",
                              ButtonStyle::Primary);
   Recolor(truth, kTruthTop, kTruthBottom);
-  Button& dare = GameButton(c, "Button Reto", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 200}, {0.5f, 0.5f}}, "game.dare",
+  Button& dare = MakeTextButton(c, "Button Reto", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 200}, {0.5f, 0.5f}}, "game.dare",
                             ButtonStyle::Primary);
   Recolor(dare, kDareTop, kDareBottom);
   out.truthButton = &truth.GetObject();
@@ -155,16 +156,16 @@ TurnPanels BuildTurnPanels(Object& root) {
   out.losePanel = &ModalCard(root, "Panel Perdiste", {600, 560}, &card);
   Object& lc = card->GetObject();
   MakeImage(lc, "Icon", {{0.5f, 1}, {0.5f, 1}, {-70, -170}, {70, -30}, {0.5f, 0.5f}}, "icons/lose.svg").color = t.danger;
-  GameLabel(lc, "Title", {{0, 1}, {1, 1}, {30, -250}, {-30, -176}, {0.5f, 0.5f}}, "game.lose_title", t.textTitle, t.text);
-  GameLabel(lc, "Text", {{0, 0}, {1, 1}, {40, 170}, {-40, -260}, {0.5f, 0.5f}}, "game.lose_text", t.textLarge, t.textMuted, false);
-  out.loseOk = &GameButton(lc, "Button Ok", {{0.5f, 0}, {0.5f, 0}, {-150, 50}, {150, 150}, {0.5f, 0.5f}}, "game.ok",
+  MakeCaption(lc, "Title", {{0, 1}, {1, 1}, {30, -250}, {-30, -176}, {0.5f, 0.5f}}, "game.lose_title", t.textTitle, t.text, true);
+  MakeCaption(lc, "Text", {{0, 0}, {1, 1}, {40, 170}, {-40, -260}, {0.5f, 0.5f}}, "game.lose_text", t.textLarge, t.textMuted, false);
+  out.loseOk = &MakeTextButton(lc, "Button Ok", {{0.5f, 0}, {0.5f, 0}, {-150, 50}, {150, 150}, {0.5f, 0.5f}}, "game.ok",
                            ButtonStyle::Gold);
 
   Panel& toast = MakePanel(root, "Panel Mensaje", {{0.5f, 1}, {0.5f, 1}, {-330, -128}, {330, -20}, {0.5f, 0.5f}},
                            t.primaryDeep, 52);
   toast.topColor = t.primary;
   toast.shadowSize = 18;
-  GameLabel(toast.GetObject(), "Text", RectLayout::Fill(16), "game.time_up", t.textBody, t.text);
+  MakeCaption(toast.GetObject(), "Text", RectLayout::Fill(16), "game.time_up", t.textBody, t.text, true);
   out.messageAnimator = &toast.GetObject().Add<Animator>();
   AnimationClip show;
   show.tweens = {Tween::Move({0, 120}, {0, 0}, 1.0f, Ease::OutBack), Tween::Fade(0, 1, 0.6f)};

@@ -1,6 +1,7 @@
 #include "players/EndPanels.h"
 
 #include "bottle/GameWidgets.h"
+#include "menu/MenuWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -52,9 +53,9 @@ winerdata& Row(Object& list, int n, int i) {
 }
 
 void Buttons(Object& card, EndPanels& out, int which) {
-  out.playAgain[which] = &GameButton(card, "Button Otra", {{0, 0}, {0.5f, 0}, {36, 44}, {-12, 144}, {0.5f, 0.5f}},
+  out.playAgain[which] = &MakeTextButton(card, "Button Otra", {{0, 0}, {0.5f, 0}, {36, 44}, {-12, 144}, {0.5f, 0.5f}},
                                      "game.play_again", ButtonStyle::Gold);
-  out.toMenu[which] = &GameButton(card, "Button Menu", {{0.5f, 0}, {1, 0}, {12, 44}, {-36, 144}, {0.5f, 0.5f}}, "game.menu",
+  out.toMenu[which] = &MakeTextButton(card, "Button Menu", {{0.5f, 0}, {1, 0}, {12, 44}, {-36, 144}, {0.5f, 0.5f}}, "game.menu",
                                   ButtonStyle::Secondary);
 }
 
@@ -84,8 +85,8 @@ EndPanels BuildEndPanels(Object& root, Object& controller) {
   Object& c = card->GetObject();
 
   MakeImage(c, "Crown", {{0.5f, 1}, {0.5f, 1}, {-60, -120}, {60, -10}, {0.5f, 0.5f}}, "icons/crown.svg").color = t.gold;
-  out.winnerTitle = &GameLabel(c, "Titulo Ganador", {{0, 1}, {1, 1}, {30, -180}, {-30, -118}, {0.5f, 0.5f}},
-                               "game.winner_title", t.textTitle, t.gold);
+  out.winnerTitle = &MakeCaption(c, "Titulo Ganador", {{0, 1}, {1, 1}, {30, -180}, {-30, -118}, {0.5f, 0.5f}},
+                               "game.winner_title", t.textTitle, t.gold, true);
   out.winnerName = &MakeLabel(c, "Nombre Ganador", {{0, 1}, {1, 1}, {30, -262}, {-30, -182}, {0.5f, 0.5f}}, "", t.textHero,
                               t.text, true);
   out.winnerName->style.wrap = false;
@@ -97,13 +98,13 @@ EndPanels BuildEndPanels(Object& root, Object& controller) {
   prizeBox.topColor = t.primary.WithAlpha(0.45f);
   prizeBox.borderWidth = 2;
   prizeBox.borderColor = t.gold.WithAlpha(0.6f);
-  GameLabel(prizeBox.GetObject(), "Titulo", {{0, 1}, {1, 1}, {20, -52}, {-20, -8}, {0.5f, 0.5f}}, "game.prize_title",
-            t.textBody, t.gold);
+  MakeCaption(prizeBox.GetObject(), "Titulo", {{0, 1}, {1, 1}, {20, -52}, {-20, -8}, {0.5f, 0.5f}}, "game.prize_title",
+            t.textBody, t.gold, true);
   auto& reward = prizeBox.GetObject().Add<RewardWnier>();
   out.prizes = &reward;
   Prizes(prizeBox.GetObject(), reward);
 
-  GameLabel(c, "Titulo Tabla", {{0, 1}, {1, 1}, {30, -530}, {-30, -480}, {0.5f, 0.5f}}, "game.standings", t.textLarge, t.textMuted);
+  MakeCaption(c, "Titulo Tabla", {{0, 1}, {1, 1}, {30, -530}, {-30, -480}, {0.5f, 0.5f}}, "game.standings", t.textLarge, t.textMuted, true);
   Object& table = c.AddChild("Tabla", {{0, 1}, {1, 1}, {30, -540 - kStandingsHeight}, {-30, -540}, {0.5f, 0.5f}});
   auto& standings = controller.Add<finRinstante>();
   out.standings = &standings;
@@ -131,8 +132,8 @@ EndPanels BuildEndPanels(Object& root, Object& controller) {
   out.withoutNames = &ModalCard(root, "Panel Fin Sin Nombres", {620, 640}, &card);
   Object& s = card->GetObject();
   MakeImage(s, "Icon", {{0.5f, 1}, {0.5f, 1}, {-70, -170}, {70, -30}, {0.5f, 0.5f}}, "icons/trophy.svg").color = t.gold;
-  GameLabel(s, "Title", {{0, 1}, {1, 1}, {30, -250}, {-30, -176}, {0.5f, 0.5f}}, "game.game_over", t.textTitle, t.text);
-  GameLabel(s, "Text", {{0, 0}, {1, 1}, {40, 170}, {-40, -260}, {0.5f, 0.5f}}, "game.game_over_text", t.textLarge,
+  MakeCaption(s, "Title", {{0, 1}, {1, 1}, {30, -250}, {-30, -176}, {0.5f, 0.5f}}, "game.game_over", t.textTitle, t.text, true);
+  MakeCaption(s, "Text", {{0, 0}, {1, 1}, {40, 170}, {-40, -260}, {0.5f, 0.5f}}, "game.game_over_text", t.textLarge,
             t.textMuted, false);
   Buttons(s, out, 1);
   return out;
