@@ -1,15 +1,18 @@
 #include "menu/DeckSheet.h"
 
 #include "engine/core/Object.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ParticleEffect.h"
+#include "game-state/Keys.h"
 #include "menu/DeckCards.h"
 #include "menu/FuncioButt.h"
 #include "menu/Lanzamiento.h"
 #include "menu/MenuPanels.h"
 #include "menu/changeFon.h"
+#include "players/RosterPanel.h"
 
 void DeckSheet::Open(int card) {
   const auto& cards = DeckCards();
@@ -53,6 +56,11 @@ void DeckSheet::Hide() { GetObject().SetActive(false); }
 
 void DeckSheet::Play(bool withNames) {
   if (current < 0 || !menu) return;
+  // Named play seats two players at least: with fewer, the roster opens first, and its play control
+  // comes back here to start this deck, with names or, with an empty roster, without.
+  if (withNames && Prefs().GetInt(keys::playercount) < 2 &&
+      OpenRosterToPlay(GetScene(), [this] { Play(Prefs().GetInt(keys::conName) == 1); }))
+    return;
   const DeckCard& deck = DeckCards()[current];
   if (withNames) menu->OnConNOmbre();
   else menu->OfSInNombre();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages BRINDALIA builds, runs and tests with. Skips what is already there.
-#   scripts/setup.sh          what playing needs
+#   scripts/setup.sh          what building needs
+#   scripts/setup.sh --play   also the desktop's file chooser, for players' photos
 #   scripts/setup.sh --tests  also what the tests need
 set -euo pipefail
 
@@ -10,9 +11,10 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
   nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core ca-certificates
 )
-if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils)
-fi
+case "${1:-}" in
+  --play) packages+=(zenity xdg-utils) ;;
+  --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

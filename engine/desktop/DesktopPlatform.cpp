@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopDevice.h"
+#include "engine/desktop/DesktopGallery.h"
 #include "engine/desktop/DesktopNetwork.h"
 #include "engine/desktop/EspeakSpeech.h"
 #include "engine/desktop/DiskFiles.h"
@@ -63,15 +64,6 @@ class NoReview : public Review {
   }
 };
 
-class NoGallery : public Gallery {
- public:
-  Answer<GalleryPick> PickImage(const std::string&, int) override {
-    Answer<GalleryPick> a;
-    a.Set({});
-    return a;
-  }
-};
-
 class LoggedShare : public Share {
  public:
   void ShareFile(const std::string& path, const std::string&, const std::string& text) override {
@@ -93,7 +85,7 @@ struct DesktopPlatform::Services {
   SdlImages images;
   SdlAudio audio;
   SdlVibrator vibrator;
-  NoGallery gallery;
+  DesktopGallery gallery;
   LoggedNotifications notifications;
   NoPush push;
   NoReview review;
@@ -104,14 +96,16 @@ struct DesktopPlatform::Services {
   EspeakSpeech speech;
 
   explicit Services(const Options& o)
-      : device(o.language), files(o.dataDir), http([this](std::function<void()> task) {
-          std::lock_guard lock(posterMutex);
-          if (poster) poster(std::move(task));
-        }),
-        speech(audio, [this](std::function<void()> task) {
-          std::lock_guard lock(posterMutex);
-          if (poster) poster(std::move(task));
-        }) {}
+      : device(o.language), files(o.dataDir), gallery(images, ToMainThread()), http(ToMainThread()),
+        speech(audio, ToMainThread()) {}
+
+  // Answers from worker threads go to the engine's queue once the program has set it.
+  std::function<void(std::function<void()>)> ToMainThread() {
+    return [this](std::function<void()> task) {
+      std::lock_guard lock(posterMutex);
+      if (poster) poster(std::move(task));
+    };
+  }
 };
 
 DesktopPlatform::DesktopPlatform(const Options& options) : services_(std::make_unique<Services>(options)) {

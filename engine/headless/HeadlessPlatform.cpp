@@ -173,9 +173,13 @@ class FakeReview : public Review {
 class FakeGallery : public Gallery {
  public:
   explicit FakeGallery(HeadlessPlatform& p) : p_(p) {}
+  bool Available() override { return p_.galleryAvailable; }
+  std::string Permission() override { return p_.galleryPermission; }
   Answer<GalleryPick> PickImage(const std::string& mime, int maxSide) override {
     p_.Record("gallery", mime + " " + std::to_string(maxSide));
     Answer<GalleryPick> a;
+    p_.galleryAnswer = a;
+    if (!p_.answerGalleryAtOnce) return a;
     if (p_.galleryPicks.empty()) {
       a.Set(GalleryPick{});
     } else {

@@ -60,8 +60,13 @@ class HeadlessPlatform {
   // Review
   ReviewRequest reviewRequest{};
   int reviewLaunches = 0;
-  // Gallery: the next picks, in order; an empty queue cancels.
+  // Gallery: the next picks, in order; an empty queue cancels. With answerGalleryAtOnce off, a pick stays
+  // open until the test sets galleryAnswer itself, as a user who takes their time would.
   std::deque<GalleryPick> galleryPicks;
+  bool galleryAvailable = true;
+  std::string galleryPermission = "Granted";
+  bool answerGalleryAtOnce = true;
+  Answer<GalleryPick> galleryAnswer;  // the last pick's
   // Audio
   std::vector<std::string> played;     // clip names, in order
   int stops = 0;

@@ -17,8 +17,13 @@ struct GalleryPick {
 class Gallery {
  public:
   virtual ~Gallery() = default;
-  // One image, filtered by MIME type, loaded at most maxSide pixels on its longer side.
+  // Whether this device has a picker at all; where it has none, nothing should offer to pick.
+  virtual bool Available() = 0;
+  // One image, filtered by MIME type, loaded at most maxSide pixels on its longer side (a larger one is
+  // scaled down). The answer comes once, on the main thread.
   virtual Answer<GalleryPick> PickImage(const std::string& mimeFilter, int maxSide) = 0;
+  // The state of the permission to read the gallery, as the last pick found it ("Granted", "Denied").
+  virtual std::string Permission() = 0;
 };
 
 }  // namespace engine

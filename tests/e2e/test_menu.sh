@@ -68,10 +68,10 @@ nameless_mode=$(grep -o "Abriendo el juego en el modo [0-9-]*" "$data/brindalia.
 [[ "$nameless_mode" != 1 ]] || { echo "the swipe did not leave the first card"; exit 1; }
 [[ -n "$nameless_mode" ]]
 
-# Another install whose language question was answered, straight into the menu (each run its own folder,
-# as the game numbers its screenshots from 1 at every start).
+# Another install whose language question was answered and whose roster holds two players, straight into
+# the menu (each run its own folder, as the game numbers its screenshots from 1 at every start).
 data=$(mktemp -d)
-start_game "$data" --scene 1 --set IdiomaIni=1
+start_game "$data" --scene 1 --set IdiomaIni=1 --set j1=Ana --set j2=Luis --set playerb=2 --set playercount=2
 sleep 1
 click $PLAY
 sleep 2

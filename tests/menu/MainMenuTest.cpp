@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/NumberedList.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -114,6 +115,8 @@ TEST_P(CardWiring, TheTappedCardPlaysTheDeckItShows) {
   LoadMenu(h);
   h.Prefs().SetInt(keys::Modo, -1);
   h.Prefs().SetInt(keys::conName, c.withNames ? 0 : 1);
+  // Two players are seated already: with fewer, playing with names opens the roster first.
+  for (const char* name : {"Ana", "Luis"}) engine::NumberedList(h.Prefs(), keys::Roster).Add(name);
   OpenModeSelection(h);
   CentreCard(h, c.card);
   ASSERT_TRUE(h.Tap(c.card));

@@ -1,0 +1,147 @@
+#include "engine/desktop/DesktopGallery.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/desktop/Launcher.h"
+#include "engine/platform/Images.h"
+
+namespace engine {
+
+namespace {
+
+// The largest picture decoded before it is scaled down: a 64-megapixel photo, about 256 MB of pixels.
+constexpr int kLargestPicture = 8192;
+constexpr std::uintmax_t kLargestFile = 64u << 20;
+
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  std::string dirs = path;
+  for (std::size_t start = 0; start <= dirs.size();) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+bool OnKde() {
+  const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+  return desktop && std::string(desktop).find("KDE") != std::string::npos;
+}
+
+std::string StartFolder() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return ".";
+  std::error_code ec;
+  std::string pictures = std::string(home) + "/Pictures";
+  return std::filesystem::is_directory(pictures, ec) ? pictures + "/" : std::string(home) + "/";
+}
+
+std::string FirstLine(const std::string& out) { return out.substr(0, out.find('\n')); }
+
+}  // namespace
+
+DesktopGallery::DesktopGallery(Images& images, Poster toMainThread)
+    : images_(images), toMain_(std::move(toMainThread)) {}
+
+std::vector<std::string> DesktopGallery::ChooserCommand(const std::string& mimeFilter) {
+  // The files our pictures decode from; the chooser filters by name, the decoder checks the content.
+  bool images = mimeFilter.rfind("image/", 0) == 0;
+  const std::string patterns = "*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG";
+  bool zenity = OnPath("zenity"), kdialog = OnPath("kdialog");
+  if (kdialog && (OnKde() || !zenity))
+    return {"kdialog", "--getopenfilename", StartFolder(), images ? patterns + "|Pictures" : "*"};
+  if (zenity) {
+    std::vector<std::string> argv{"zenity", "--file-selection", "--filename=" + StartFolder()};
+    if (images) argv.push_back("--file-filter=Pictures | " + patterns);
+    return argv;
+  }
+  return {};
+}
+
+Answer<GalleryPick> DesktopGallery::PickImage(const std::string& mimeFilter, int maxSide) {
+  Answer<GalleryPick> answer;
+  std::vector<std::string> command = ChooserCommand(mimeFilter);
+  if (command.empty()) {
+    Log::Warn("No file chooser (zenity or kdialog) to pick a picture with");
+    answer.Set({});
+    return answer;
+  }
+  // The chooser blocks until the user is done, and decoding a large photo takes a while: both stay off
+  // the main thread. Decoding needs no renderer.
+  std::thread([this, answer, command, maxSide]() mutable {
+    GalleryPick pick;
+    auto out = RunForOutput(command);  // nothing when the user cancelled
+    if (out && !FirstLine(*out).empty()) {
+      pick.picked = true;
+      pick.path = FirstLine(*out);
+      pick.picture = Load(pick.path, maxSide);
+    }
+    toMain_([answer, pick]() mutable { answer.Set(pick); });
+  }).detach();
+  return answer;
+}
+
+std::shared_ptr<Picture> DesktopGallery::Load(const std::string& path, int maxSide) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > kLargestFile) {
+    Log::Warn("The picture " + path + " cannot be read" + (ec ? ": " + ec.message() : ": it is too large"));
+    return nullptr;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Warn("The picture " + path + " cannot be opened");
+    return nullptr;
+  }
+  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return FitWithin(images_.Decode(bytes, kLargestPicture), maxSide);
+}
+
+std::shared_ptr<Picture> DesktopGallery::FitWithin(std::shared_ptr<Picture> src, int maxSide) {
+  if (!src || maxSide <= 0 || std::max(src->width, src->height) <= maxSide) return src;
+  double k = static_cast<double>(maxSide) / std::max(src->width, src->height);
+  auto out = std::make_shared<Picture>();
+  out->width = std::max(1, static_cast<int>(std::lround(src->width * k)));
+  out->height = std::max(1, static_cast<int>(std::lround(src->height * k)));
+  out->format = src->format;
+  const int bpp = src->BytesPerPixel();
+  const bool alpha = src->format == Picture::Format::RGBA32;
+  out->pixels.resize(static_cast<std::size_t>(out->width) * out->height * bpp);
+  // Each new pixel is the mean of the source pixels under it; colours are weighted by their alpha so that
+  // transparent pixels lend no colour to their neighbours.
+  for (int y = 0; y < out->height; ++y) {
+    int y0 = y * src->height / out->height, y1 = std::max(y0 + 1, (y + 1) * src->height / out->height);
+    for (int x = 0; x < out->width; ++x) {
+      int x0 = x * src->width / out->width, x1 = std::max(x0 + 1, (x + 1) * src->width / out->width);
+      std::uint64_t sum[4] = {0, 0, 0, 0};
+      for (int sy = y0; sy < y1; ++sy) {
+        const std::uint8_t* p = src->pixels.data() + (static_cast<std::size_t>(sy) * src->width + x0) * bpp;
+        for (int sx = x0; sx < x1; ++sx, p += bpp) {
+          std::uint64_t a = alpha ? p[3] : 255;
+          for (int c = 0; c < 3; ++c) sum[c] += p[c] * a;
+          sum[3] += a;
+        }
+      }
+      std::uint64_t n = static_cast<std::uint64_t>(y1 - y0) * (x1 - x0);
+      std::uint8_t* q = out->pixels.data() + (static_cast<std::size_t>(y) * out->width + x) * bpp;
+      for (int c = 0; c < 3; ++c) q[c] = static_cast<std::uint8_t>(sum[3] ? (sum[c] + sum[3] / 2) / sum[3] : 0);
+      if (alpha) q[3] = static_cast<std::uint8_t>((sum[3] + n / 2) / n);
+    }
+  }
+  return out;
+}
+
+}  // namespace engine
