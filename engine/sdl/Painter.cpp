@@ -367,10 +367,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Colo
     if (sprite.picture) DrawPicture(*sprite.picture, m, local, tint);
     return;
   }
-  // Draw the vector art at its on-screen size, rounded up so that small changes (an animation) reuse it.
-  Vec2 a = CanvasToPixel(m.Apply({local.x, local.y})), b = CanvasToPixel(m.Apply({local.Right(), local.y}));
-  Vec2 d = CanvasToPixel(m.Apply({local.x, local.Top()}));
-  float w = (b - a).Length(), h = (d - a).Length();
+  // Draw the vector art at the size of its rectangle on this screen, rounded up. Transforms (a pop, a
+  // pulse, a turn) then only stretch the same picture instead of drawing the art again at every size.
+  float w = std::abs(local.w) * scale_, h = std::abs(local.h) * scale_;
   auto bucket = [](float v) { return std::max(8, static_cast<int>(std::ceil(v / 16.0f)) * 16); };
   int bw = std::min(bucket(w), 2048), bh = std::min(bucket(h), 2048);
   // Art that fills the screen is soft by nature and the slowest to draw: it is drawn at half size.
