@@ -17,7 +17,7 @@ build/debug/tools/contentlint content
 
 echo "== sanitizer build and tests"
 cmake --preset sanitize > /dev/null
-cmake --build --preset sanitize -j "$jobs" --target brindalia_tests
+cmake --build --preset sanitize -j "$jobs" --target brindalia_tests brindalia
 ctest --preset sanitize -j "$jobs"
 
 echo "== window tests"
