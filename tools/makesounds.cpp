@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/WavFile.h"
+
 namespace {
 
 constexpr int kRate = 22050;
@@ -198,27 +200,10 @@ void Master(Buffer& b, double drive, double peak, bool loop = false) {
 }
 
 bool WriteWav(const std::filesystem::path& path, const Buffer& b) {
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  std::uint32_t bytes = static_cast<std::uint32_t>(b.size() * 2);
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(kRate);
-  u32(kRate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  for (float s : b) {
-    auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
-    u16(static_cast<std::uint16_t>(v));
-  }
-  return static_cast<bool>(out);
+  std::vector<std::int16_t> pcm;
+  pcm.reserve(b.size());
+  for (float v : b) pcm.push_back(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767)));
+  return engine::WriteMonoWav(path.string(), pcm, kRate);
 }
 
 // ---------------------------------------------------------------- instruments

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/WavFile.h"
+
 namespace {
 
 struct Language {
@@ -54,27 +56,6 @@ void Tidy(std::vector<std::int16_t>& s, int rate) {
   }
 }
 
-bool WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& s, int rate) {
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  auto bytes = static_cast<std::uint32_t>(s.size() * 2);
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(static_cast<std::uint32_t>(rate));
-  u32(static_cast<std::uint32_t>(rate * 2));
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  out.write(reinterpret_cast<const char*>(s.data()), bytes);
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +90,7 @@ int main(int argc, char** argv) {
       Tidy(samples, rate);
       char name[32];
       std::snprintf(name, sizeof name, "%02zu.wav", i);
-      if (samples.empty() || !WriteWav(dir / name, samples, rate)) {
+      if (samples.empty() || !engine::WriteMonoWav((dir / name).string(), samples, rate)) {
         std::fprintf(stderr, "cannot record %s/%s\n", lang.code, name);
         return 1;
       }

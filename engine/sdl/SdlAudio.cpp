@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/platform/Files.h"
+#include "engine/platform/WavFile.h"
 
 #include "engine/core/Log.h"
 
@@ -37,27 +37,6 @@ class MixClip : public AudioClip {
 
 // The game's sounds and its voice are made at 22050 Hz: a mixer at that rate loads them without resampling.
 bool OpenMixer() { return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) == 0; }
-
-// 16-bit mono PCM as a WAV file in memory, which the mixer converts to the device's format.
-Bytes Wav(const std::vector<std::int16_t>& mono, int rate) {
-  Bytes out(44 + mono.size() * 2);
-  auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(out.data() + at, &v, 4); };
-  auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(out.data() + at, &v, 2); };
-  std::memcpy(out.data(), "RIFF", 4);
-  put32(4, static_cast<std::uint32_t>(36 + mono.size() * 2));
-  std::memcpy(out.data() + 8, "WAVEfmt ", 8);
-  put32(16, 16);
-  put16(20, 1);
-  put16(22, 1);
-  put32(24, static_cast<std::uint32_t>(rate));
-  put32(28, static_cast<std::uint32_t>(rate * 2));
-  put16(32, 2);
-  put16(34, 16);
-  std::memcpy(out.data() + 36, "data", 4);
-  put32(40, static_cast<std::uint32_t>(mono.size() * 2));
-  std::memcpy(out.data() + 44, mono.data(), mono.size() * 2);
-  return out;
-}
 
 }  // namespace
 
@@ -97,7 +76,7 @@ std::shared_ptr<AudioClip> SdlAudio::LoadClip(const std::string& path) {
 std::shared_ptr<AudioClip> SdlAudio::ClipFromSamples(const std::vector<std::int16_t>& mono, int rate,
                                                      const std::string& name) {
   if (!open_ || mono.empty()) return nullptr;
-  Bytes wav = Wav(mono, rate);
+  Bytes wav = MonoWav(mono, rate);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!chunk) return nullptr;
   return std::make_shared<MixClip>(chunk, name);
