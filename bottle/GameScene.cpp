@@ -231,30 +231,30 @@ void DeckDrawer(Parts& p) {
   Object& grid = c.AddChild("Grid", {{0, 0}, {1, 1}, {20, 150}, {-20, -130}, {0.5f, 0.5f}});
   auto& layout = grid.Add<GridLayout>();
   layout.columns = 3;
-  layout.cellSize = {190, 190};
-  layout.spacing = {14, 14};
+  layout.cellSize = {196, 190};
+  layout.spacing = {10, 14};
   struct Entry {
     const char* art;
     const char* key;
     void (FbuttonGame::*op)();
   };
-  const Entry entries[] = {{"atrevido", "game.deck.atrevido", &FbuttonGame::ModoATrevido},
-                           {"divertido", "game.deck.divertido", &FbuttonGame::ModoDivertido},
-                           {"caliente", "game.deck.caliente", &FbuttonGame::ModoCaliente},
-                           {"sexuales", "game.deck.sexuales", &FbuttonGame::ModoSexuales},
-                           {"suaves", "game.deck.suaves", &FbuttonGame::ModoSuave},
-                           {"picantes", "game.deck.picantes", &FbuttonGame::ModoPicante},
-                           {"locos", "game.deck.locos", &FbuttonGame::ModoLoco},
-                           {"mix", "game.deck.mix", &FbuttonGame::ModoMix}};
+  const Entry entries[] = {{"atrevido", "deck.atrevido", &FbuttonGame::ModoATrevido},
+                           {"divertido", "deck.divertido", &FbuttonGame::ModoDivertido},
+                           {"caliente", "deck.caliente", &FbuttonGame::ModoCaliente},
+                           {"sexuales", "deck.sexuales", &FbuttonGame::ModoSexuales},
+                           {"suaves", "deck.suaves", &FbuttonGame::ModoSuave},
+                           {"picantes", "deck.picantes", &FbuttonGame::ModoPicante},
+                           {"locos", "deck.locos", &FbuttonGame::ModoLoco},
+                           {"mix", "deck.mix", &FbuttonGame::ModoMix}};
   for (const Entry& e : entries) {
-    Object& cell = grid.AddChild(std::string("Modo ") + e.art, RectLayout::At({0.5f, 0.5f}, {190, 190}));
+    Object& cell = grid.AddChild(std::string("Modo ") + e.art, RectLayout::At({0.5f, 0.5f}, {196, 190}));
     Panel& bg = cell.Add<Panel>();
     bg.color = {1, 1, 1, 0.06f};
     bg.cornerRadius = t.radius;
     bg.raycastTarget = true;
     auto& button = cell.Add<Button>();
     MakeImage(cell, "Icon", {{0.5f, 1}, {0.5f, 1}, {-62, -134}, {62, -10}, {0.5f, 0.5f}}, std::string("decks/") + e.art + ".svg");
-    MakeCaption(cell, "Name", {{0, 0}, {1, 0}, {6, 8}, {-6, 54}, {0.5f, 0.5f}}, e.key, t.textBody, t.text, true);
+    MakeCaption(cell, "Name", {{0, 0}, {1, 0}, {4, 8}, {-4, 54}, {0.5f, 0.5f}}, e.key, 27, t.text, true);
     button.AddListener([&p, op = e.op] {
       (p.buttons->*op)();
       p.deckDrawer->SetActive(false);

@@ -10,6 +10,7 @@
 #include "menu/RulesPanels.h"
 #include "menu/TraductorMult.h"
 #include "tests/menu/MenuTestSupport.h"
+#include "tests/support/LabelFit.h"
 
 using engine::Object;
 
@@ -18,40 +19,11 @@ namespace {
 // Panels that other parts of the game build inside the menu check their own texts.
 const std::set<std::string> kNotOurs = {"Panel Settings", "Voz IA"};
 
-void ShowEverything(Object& o) {
-  o.SetActive(true);
-  for (auto& child : o.Children()) ShowEverything(*child);
-}
-
-// Every translated label of a subtree, with its eight texts.
+// Every translated label of a subtree.
 void Collect(Object& o, std::vector<TraductorMult*>& out) {
   if (kNotOurs.count(o.name)) return;
   if (auto* t = o.Get<TraductorMult>()) out.push_back(t);
   for (auto& child : o.Children()) Collect(*child, out);
-}
-
-void ExpectEveryTextFits(Harness& h) {
-  ShowEverything(h.Scene().Root());
-  h.Frames(2);  // layouts place their children
-  std::vector<TraductorMult*> labels;
-  Collect(h.Scene().Root(), labels);
-  ASSERT_FALSE(labels.empty());
-  engine::Fonts fonts;
-  for (TraductorMult* t : labels) {
-    engine::Label& label = *t->TextGeneral;
-    engine::Vec2 size = label.GetObject().Size();
-    int w = static_cast<int>(size.x - 2 * label.padding), hgt = static_cast<int>(size.y - 2 * label.padding);
-    for (const std::string* text : {&t->Españols, &t->Ingless, &t->Portugues, &t->Frances, &t->Italiano,
-                                    &t->Indonesio, &t->Ruso, &t->Aleman}) {
-      EXPECT_FALSE(text->empty()) << label.GetObject().name;
-      auto lines = engine::LayoutText(fonts, *text, label.style, 1.0f, w, hgt);
-      EXPECT_TRUE(lines.fits) << "\"" << *text << "\" does not fit \"" << label.GetObject().name << "\" (" << w << " x "
-                              << hgt << ")";
-      // Shrinking is the safety net, not the design: a text that needs much of it reads as cramped.
-      EXPECT_GE(lines.pixelSize, label.style.size * 0.8f) << "\"" << *text << "\" is squeezed into \""
-                                                          << label.GetObject().name << "\"";
-    }
-  }
 }
 
 }  // namespace
@@ -59,15 +31,15 @@ void ExpectEveryTextFits(Harness& h) {
 TEST(Labels, EveryTextOfTheMenuFitsItsControlInEveryLanguage) {
   Harness h;
   LoadMenu(h);
-  ExpectEveryTextFits(h);
+  ExpectEveryTextFits(h, kNotOurs);
 }
 
 TEST(Labels, EveryTextOfTheIntroAndTheRulesFitsInEveryLanguage) {
   Harness h;
   LoadOwnScene(h, BuildIntroScene);
-  ExpectEveryTextFits(h);
+  ExpectEveryTextFits(h, kNotOurs);
   LoadOwnScene(h, [](engine::Scene& s) { BuildRulesPanels(s.Root()); });
-  ExpectEveryTextFits(h);
+  ExpectEveryTextFits(h, kNotOurs);
 }
 
 TEST(Labels, TheShippedTextsAreCompleteInAllEightLanguages) {
