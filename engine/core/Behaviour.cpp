@@ -25,18 +25,6 @@ Suspend Behaviour::Wait(double gameSeconds) const {
   return {{Resumption::Phase::Update, [clock, due] { return clock->Time() + 1e-6 >= due; }}};
 }
 
-Suspend Behaviour::WaitReal(double realSeconds) const {
-  GameClock* clock = &Clock();
-  double due = clock->RealTime() + realSeconds;
-  return {{Resumption::Phase::Update, [clock, due] { return clock->RealTime() + 1e-6 >= due; }}};
-}
-
-Suspend Behaviour::NextFrame() const {
-  GameClock* clock = &Clock();
-  auto frame = clock->FrameCount();
-  return {{Resumption::Phase::Update, [clock, frame] { return clock->FrameCount() > frame; }}};
-}
-
 Suspend Behaviour::EndOfFrame() { return {{Resumption::Phase::EndOfFrame, {}}}; }
 
 Suspend Behaviour::Until(std::function<bool()> condition) {

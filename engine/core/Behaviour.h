@@ -50,8 +50,6 @@ class Behaviour : public Component {
   void StartRoutine(Routine routine);
   void StopAllRoutines();
   Suspend Wait(double gameSeconds) const;
-  Suspend WaitReal(double realSeconds) const;
-  Suspend NextFrame() const;
   static Suspend EndOfFrame();
   static Suspend Until(std::function<bool()> condition);
 

@@ -51,13 +51,4 @@ std::shared_ptr<Sprite> Sprite::Load(Images& images, const std::string& path) {
   return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::FromPicture(std::shared_ptr<Picture> picture, std::string name) {
-  if (!picture) return nullptr;
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = std::move(name);
-  sprite->size = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
-  sprite->picture = std::move(picture);
-  return sprite;
-}
-
 }  // namespace engine

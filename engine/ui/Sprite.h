@@ -23,7 +23,6 @@ struct Sprite {
 
   // Reads an asset file; the kind is told by content. Null (with a log line) when it cannot be used.
   static std::shared_ptr<Sprite> Load(Images& images, const std::string& path);
-  static std::shared_ptr<Sprite> FromPicture(std::shared_ptr<Picture> picture, std::string name);
 };
 
 }  // namespace engine
