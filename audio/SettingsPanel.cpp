@@ -1,6 +1,6 @@
 #include "audio/SettingsPanel.h"
 
-#include "audio/SoundClick.h"
+#include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
 #include "audio/Sounds.h"
 #include "audio/Soundcontrol.h"
@@ -13,7 +13,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
-#include "menu/TraductorMult.h"
+#include "game-ui/TraductorMult.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "audio/SoundObjects.h"
 
 #include "audio/BackgrounMusic.h"
-#include "audio/SoundClick.h"
+#include "game-ui/SoundClick.h"
 #include "audio/Sounds.h"
 #include "audio/Soundstado.h"
 #include "engine/core/Engine.h"

@@ -2,7 +2,7 @@
 
 #include "audio/SoundObjects.h"
 #include "engine/core/Object.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "game-state/Keys.h"
 
 void Soundcontrol::Start() {

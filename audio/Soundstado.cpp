@@ -1,7 +1,7 @@
 #include "audio/Soundstado.h"
 
 #include "engine/core/Object.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "game-state/Keys.h"
 
 void Soundstado::Start() {

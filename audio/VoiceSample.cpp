@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
-#include "menu/TraductorMult.h"
+#include "game-ui/TraductorMult.h"
 
 using namespace engine;
 

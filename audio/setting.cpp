@@ -5,7 +5,7 @@
 
 #include "audio/Vibrations.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"

@@ -9,12 +9,12 @@
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/sdl/OffscreenCanvas.h"
-#include "engine/sdl/Painter.h"
+#include "engine/window/OffscreenCanvas.h"
+#include "engine/render/Painter.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "game-state/Keys.h"
-#include "players/PlayerPhoto.h"
+#include "game-state/PlayerPhoto.h"
 #include "scenes/Scenes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "bottle/BottleCgange.h"
 
 #include "engine/core/Object.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"

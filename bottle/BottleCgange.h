@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 // The bottle's skin: classic, wine or cola, kept under "bottle".
 class BottleCgange : public engine::Behaviour {

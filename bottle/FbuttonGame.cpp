@@ -3,12 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Animation.h"
 #include "game-state/GameLanguage.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
-#include "scenes/Scenes.h"
+#include "game-state/SceneIndex.h"
 
 void FbuttonGame::Start() {
   GetEngine().targetFrameRate = 30;

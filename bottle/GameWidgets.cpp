@@ -2,7 +2,7 @@
 
 #include "engine/ui/Animation.h"
 #include "engine/ui/Panel.h"
-#include "menu/MenuWidgets.h"
+#include "game-ui/MenuWidgets.h"
 
 using namespace engine;
 

@@ -6,10 +6,10 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/NumberedList.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
-#include "scenes/Scenes.h"
+#include "game-state/SceneIndex.h"
 
 namespace {
 

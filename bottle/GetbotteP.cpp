@@ -5,10 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/NumberedList.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "game-state/Keys.h"
-#include "players/PlayerPhoto.h"
+#include "game-state/PlayerPhoto.h"
 
 namespace {
 // Photos are small (the roster saves them at the size of their frame); anything far larger is refused.

@@ -2,7 +2,7 @@
 
 #include "bottle/GetData.h"
 #include "engine/core/Object.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"

@@ -10,7 +10,7 @@
 #include "engine/core/GameClock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Graphic.h"

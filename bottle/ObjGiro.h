@@ -24,7 +24,7 @@ class FbuttonGame;
 class GetData;
 class GetbotteP;
 class TextToSpeech;
-class finRondas;
+class RoundLimit;
 
 // The bottle on "Botella Principal 2": a tap on the spin button or a shake spins it for 20 game seconds;
 // at the stop a player is drawn (never the same twice in a row from three players on) and, in named
@@ -132,5 +132,5 @@ class ObjGiro : public engine::Behaviour {
   void Judge(int points, bool done);
   static void PlaySoundOf(engine::Object* holder);
   GetbotteP* Seating() const;
-  finRondas* Rounds() const;
+  RoundLimit* Rounds() const;
 };

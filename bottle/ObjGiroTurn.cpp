@@ -8,13 +8,13 @@
 #include "engine/core/GameClock.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Label.h"
 #include "game-state/GameLanguage.h"
 #include "game-state/Keys.h"
-#include "players/finRondas.h"
+#include "bottle/RoundLimit.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ GetbotteP* ObjGiro::Seating() const {
   return o ? o->Get<GetbotteP>() : nullptr;
 }
 
-finRondas* ObjGiro::Rounds() const {
+RoundLimit* ObjGiro::Rounds() const {
   engine::Object* o = Find("Control de rondas");
-  return o ? o->Get<finRondas>() : nullptr;
+  return o ? o->Get<RoundLimit>() : nullptr;
 }
 
 void ObjGiro::PlaySoundOf(engine::Object* holder) {
@@ -133,7 +133,7 @@ void ObjGiro::PressButtonVoR() {
   Invoke(&ObjGiro::RandonParticula, 5.0);
   if (buttonverda) buttonverda->SetActive(countchoseverda != 2);
   if (!suichtplayers)
-    if (finRondas* rounds = Rounds()) rounds->DesactivarIndicadores();
+    if (RoundLimit* rounds = Rounds()) rounds->DesactivarIndicadores();
 }
 
 void ObjGiro::RandonParticula() {
@@ -159,7 +159,7 @@ void ObjGiro::Judge(int points, bool done) {
   } else if (!done && losePanel) {
     losePanel->SetActive(true);
   }
-  if (finRondas* rounds = Rounds()) rounds->ComprobarFinRondas();
+  if (RoundLimit* rounds = Rounds()) rounds->ComprobarFinRondas();
 }
 
 void ObjGiro::VerdaCumplido() { Judge(+1, true); }
@@ -187,6 +187,6 @@ void ObjGiro::ActivarAgitar() {
 void ObjGiro::ShowRondas() {
   const char* word = RoundWord(CurrentLanguage(*GetPlatform().device));
   if (!word || !Contador) return;
-  finRondas* rounds = Rounds();
-  Contador->text = word + std::to_string(RondasCount) + "/" + std::to_string(rounds ? rounds->finrondas : 0);
+  RoundLimit* rounds = Rounds();
+  Contador->text = word + std::to_string(RondasCount) + "/" + std::to_string(rounds ? rounds->Limit() : 0);
 }

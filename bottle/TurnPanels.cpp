@@ -1,7 +1,7 @@
 #include "bottle/TurnPanels.h"
 
 #include "bottle/GameWidgets.h"
-#include "menu/MenuWidgets.h"
+#include "game-ui/MenuWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"

@@ -1,7 +1,7 @@
 #include "menu/DeckSheet.h"
 
 #include "engine/core/Object.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"

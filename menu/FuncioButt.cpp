@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,7 +15,7 @@
 #include "game-state/GameLanguage.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
-#include "scenes/Scenes.h"
+#include "game-state/SceneIndex.h"
 
 namespace {
 

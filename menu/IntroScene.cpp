@@ -10,7 +10,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 #include "menu/LogIni.h"
-#include "menu/TraductorMult.h"
+#include "game-ui/TraductorMult.h"
 
 using namespace engine;
 

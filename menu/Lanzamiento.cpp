@@ -1,6 +1,6 @@
 #include "menu/Lanzamiento.h"
 
-#include "audio/SoundClick.h"
+#include "game-ui/SoundClick.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Animation.h"
-#include "scenes/Scenes.h"
+#include "game-state/SceneIndex.h"
 
 void LogIni::Start() {
   animator_ = GetObject().Get<engine::Animator>();

@@ -1,6 +1,6 @@
 #include "menu/MenuModals.h"
 
-#include "audio/SoundClick.h"
+#include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
 #include "audio/Sounds.h"
 #include "engine/core/Engine.h"
@@ -17,9 +17,9 @@
 #include "menu/FuncioButt.h"
 #include "menu/Idimascrit.h"
 #include "menu/Lanzamiento.h"
-#include "menu/MenuWidgets.h"
+#include "game-ui/MenuWidgets.h"
 #include "menu/PanelDescarga.h"
-#include "menu/animatorPanel.h"
+#include "game-ui/animatorPanel.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/SettingsPanel.h"
-#include "audio/SoundClick.h"
+#include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
 #include "audio/VoiceSample.h"
 #include "engine/core/Engine.h"
@@ -27,8 +27,8 @@
 #include "menu/Lanzamiento.h"
 #include "menu/MenuModals.h"
 #include "menu/MenuPanels.h"
-#include "menu/MenuWidgets.h"
-#include "menu/TraductorMult.h"
+#include "game-ui/MenuWidgets.h"
+#include "game-ui/TraductorMult.h"
 #include "menu/ModeSelection.h"
 #include "menu/delayActive.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ScrollBar.h"
 #include "game-state/Keys.h"

@@ -1,6 +1,6 @@
 #include "menu/ModeSelection.h"
 
-#include "audio/SoundClick.h"
+#include "game-ui/SoundClick.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -16,8 +16,8 @@
 #include "menu/DeckSheet.h"
 #include "menu/FuncioButt.h"
 #include "menu/MenuTransition.h"
-#include "menu/MenuWidgets.h"
-#include "menu/PlayOnShow.h"
+#include "game-ui/MenuWidgets.h"
+#include "game-ui/PlayOnShow.h"
 #include "menu/changeFon.h"
 
 using namespace engine;

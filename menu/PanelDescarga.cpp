@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "game-state/Keys.h"
 
 namespace {

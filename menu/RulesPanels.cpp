@@ -8,8 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
-#include "menu/MenuWidgets.h"
-#include "menu/animatorPanel.h"
+#include "game-ui/MenuWidgets.h"
+#include "game-ui/animatorPanel.h"
 #include "menu/tutoDat.h"
 
 using namespace engine;

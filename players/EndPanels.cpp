@@ -1,7 +1,7 @@
 #include "players/EndPanels.h"
 
 #include "bottle/GameWidgets.h"
-#include "menu/MenuWidgets.h"
+#include "game-ui/MenuWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -16,7 +16,7 @@
 #include "players/RewardWnier.h"
 #include "players/finRinstante.h"
 #include "players/winerdata.h"
-#include "scenes/Scenes.h"
+#include "game-state/ResourceDir.h"
 
 using namespace engine;
 

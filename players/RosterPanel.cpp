@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "audio/SoundClick.h"
+#include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
 #include "audio/Sounds.h"
 #include "engine/core/Engine.h"
@@ -21,9 +21,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "game-state/Keys.h"
-#include "menu/MenuWidgets.h"
-#include "menu/TraductorMult.h"
-#include "menu/animatorPanel.h"
+#include "game-ui/MenuWidgets.h"
+#include "game-ui/TraductorMult.h"
+#include "game-ui/animatorPanel.h"
 #include "players/itenData.h"
 #include "players/playersBottle.h"
 

@@ -4,7 +4,7 @@
 #include "bottle/GetbotteP.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
 #include "players/finRondas.h"

@@ -9,7 +9,7 @@
 #include "bottle/TextToSpeech.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game-state/Keys.h"

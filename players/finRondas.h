@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bottle/RoundLimit.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class finRinstante;
 // The end of a bottle game: after every judgement it checks the round limit; at the end nameless play
 // shows a plain panel, named play ranks the players, shows the standings with the winner and a prize,
 // plays the winner particles, vibrates and, with voice on, announces the winner.
-class finRondas : public engine::Behaviour {
+class finRondas : public engine::Behaviour, public RoundLimit {
  public:
   int numeroPlayer = 0;
   int finrondas = 0;
@@ -38,8 +39,9 @@ class finRondas : public engine::Behaviour {
   TextToSpeech* hablardecicion = nullptr;
 
   void Awake() override;
-  void ComprobarFinRondas();
-  void DesactivarIndicadores();
+  int Limit() const override { return finrondas; }
+  void ComprobarFinRondas() override;
+  void DesactivarIndicadores() override;
   void AnunciarGanadorAudio();
 
  private:

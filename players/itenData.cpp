@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
-#include "players/PlayerPhoto.h"
+#include "game-state/PlayerPhoto.h"
 #include "players/playersBottle.h"
 
 namespace {

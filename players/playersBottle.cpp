@@ -15,8 +15,8 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "game-state/Keys.h"
-#include "menu/TraductorMult.h"
-#include "players/PlayerPhoto.h"
+#include "game-ui/TraductorMult.h"
+#include "game-state/PlayerPhoto.h"
 #include "players/itenData.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "bottle/DeckLibrary.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/TextLayout.h"
 #include "players/PrizeTexts.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "engine/core/GameClock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 namespace engine {
 

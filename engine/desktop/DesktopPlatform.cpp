@@ -8,7 +8,7 @@
 #include "engine/desktop/DesktopGallery.h"
 #include "engine/desktop/DesktopNetwork.h"
 #include "engine/desktop/EspeakSpeech.h"
-#include "engine/desktop/DiskFiles.h"
+#include "engine/platform/DiskFiles.h"
 #include "engine/desktop/XdgBrowser.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlImages.h"

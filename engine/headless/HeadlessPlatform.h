@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/desktop/DiskFiles.h"
+#include "engine/platform/DiskFiles.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {

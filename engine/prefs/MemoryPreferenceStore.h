@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/GameClock.h"
 #include "engine/core/Input.h"
-#include "engine/sdl/Painter.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
 

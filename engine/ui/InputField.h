@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Input.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

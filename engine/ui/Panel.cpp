@@ -1,6 +1,6 @@
 #include "engine/ui/Panel.h"
 
-#include "engine/sdl/Painter.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
 

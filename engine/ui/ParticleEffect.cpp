@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameClock.h"
-#include "engine/sdl/Painter.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/SceneRenderer.h"
 
 #include "engine/core/Scene.h"
-#include "engine/sdl/Painter.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

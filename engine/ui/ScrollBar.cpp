@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/sdl/Painter.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/TextLayout.h"
 
 namespace engine {
 

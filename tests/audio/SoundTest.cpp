@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "audio/BackgrounMusic.h"
-#include "audio/SoundClick.h"
+#include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
 #include "audio/Sounds.h"
 #include "audio/Soundstado.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
 #include "players/finRondas.h"
-#include "scenes/Scenes.h"
+#include "game-state/SceneIndex.h"
 #include "tests/support/Harness.h"
 
 // The bottle scene with a roster, a deck and a round limit, and the steps of a turn.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/desktop/DiskFiles.h"
+#include "engine/platform/DiskFiles.h"
 #include "game-state/Config.h"
 #include "tests/support/TempDir.h"
 

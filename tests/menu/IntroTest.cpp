@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Animation.h"
-#include "scenes/Scenes.h"
+#include "game-state/SceneIndex.h"
 #include "tests/menu/MenuTestSupport.h"
 
 TEST(Intro, LeadsToTheMenuFourSecondsAfterItStarts) {

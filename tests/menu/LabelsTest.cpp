@@ -2,13 +2,14 @@
 
 #include <set>
 
-#include "engine/sdl/Fonts.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Label.h"
 #include "menu/IntroScene.h"
-#include "menu/LabelTable.h"
+#include "game-ui/LabelTable.h"
 #include "menu/RulesPanels.h"
-#include "menu/TraductorMult.h"
+#include "game-ui/TraductorMult.h"
+#include "game-state/ResourceDir.h"
 #include "tests/menu/MenuTestSupport.h"
 #include "tests/support/LabelFit.h"
 

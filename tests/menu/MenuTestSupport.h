@@ -10,7 +10,7 @@
 #include "engine/ui/Widgets.h"
 #include "game-state/Keys.h"
 #include "menu/FuncioButt.h"
-#include "scenes/Scenes.h"
+#include "game-state/SceneIndex.h"
 #include "tests/support/Harness.h"
 
 inline Harness::Options Lang(std::string locale) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/sdl/Fonts.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "game-state/GameLanguage.h"
-#include "menu/LabelTable.h"
-#include "scenes/Scenes.h"
+#include "game-ui/LabelTable.h"
+#include "game-state/ResourceDir.h"
 #include "tests/players/RosterFixture.h"
 
 namespace {

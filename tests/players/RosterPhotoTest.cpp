@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
-#include "players/PlayerPhoto.h"
+#include "game-state/PlayerPhoto.h"
 #include "tests/players/RosterFixture.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/sdl/OffscreenCanvas.h"
+#include "engine/window/OffscreenCanvas.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "engine/ui/Button.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/Fonts.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Label.h"
-#include "menu/TraductorMult.h"
+#include "game-ui/TraductorMult.h"
 #include "tests/support/Harness.h"
 
 // Shows every object of the loaded scene and checks that each translated label fits its box in all

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/sdl/PanelRaster.h"
+#include "engine/render/PanelRaster.h"
 
 using engine::Color;
 using engine::PanelLook;

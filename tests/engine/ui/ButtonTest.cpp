@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/sdl/OffscreenCanvas.h"
+#include "engine/window/OffscreenCanvas.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

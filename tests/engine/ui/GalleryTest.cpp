@@ -19,7 +19,7 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
-#include "scenes/Scenes.h"
+#include "game-state/ResourceDir.h"
 #include "tests/support/TestScene.h"
 
 namespace fs = std::filesystem;

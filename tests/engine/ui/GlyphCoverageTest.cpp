@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/sdl/Fonts.h"
-#include "engine/sdl/TextLayout.h"
-#include "scenes/Scenes.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
+#include "game-state/ResourceDir.h"
 #include "tests/support/TestScene.h"
 
 namespace fs = std::filesystem;

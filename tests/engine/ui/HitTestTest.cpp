@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/OffscreenCanvas.h"
-#include "engine/sdl/Painter.h"
+#include "engine/window/OffscreenCanvas.h"
+#include "engine/render/Painter.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/OffscreenCanvas.h"
+#include "engine/window/OffscreenCanvas.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"

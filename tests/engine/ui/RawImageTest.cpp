@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/sdl/OffscreenCanvas.h"
+#include "engine/window/OffscreenCanvas.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"

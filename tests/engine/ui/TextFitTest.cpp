@@ -5,12 +5,12 @@
 #include <fstream>
 #include <string>
 
-#include "engine/sdl/OffscreenCanvas.h"
-#include "engine/sdl/Painter.h"
+#include "engine/window/OffscreenCanvas.h"
+#include "engine/render/Painter.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
-#include "scenes/Scenes.h"
+#include "game-state/ResourceDir.h"
 #include "tests/support/TestScene.h"
 
 namespace fs = std::filesystem;

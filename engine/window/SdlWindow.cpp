@@ -1,4 +1,4 @@
-#include "engine/sdl/SdlWindow.h"
+#include "engine/window/SdlWindow.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Log.h"
-#include "engine/sdl/Painter.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/desktop/DiskFiles.h"
+#include "engine/platform/DiskFiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "menu/PlayOnShow.h"
+#include "game-ui/PlayOnShow.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/Animation.h"

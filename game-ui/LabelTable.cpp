@@ -1,4 +1,4 @@
-#include "menu/LabelTable.h"
+#include "game-ui/LabelTable.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "audio/SoundClick.h"
+#include "game-ui/SoundClick.h"
 
 #include "engine/ui/AudioSource.h"
 

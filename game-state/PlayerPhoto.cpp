@@ -1,4 +1,4 @@
-#include "players/PlayerPhoto.h"
+#include "game-state/PlayerPhoto.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/TextLayout.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sdl/Fonts.h"
+#include "engine/render/Fonts.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/PanelRaster.h"
+#include "engine/render/PanelRaster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "menu/MenuWidgets.h"
+#include "game-ui/MenuWidgets.h"
 
-#include "audio/SoundClick.h"
+#include "game-ui/SoundClick.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -8,11 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Theme.h"
-#include "menu/PlayOnShow.h"
-#include "menu/TraductorMult.h"
-#include "menu/animatorPanel.h"
+#include "game-ui/PlayOnShow.h"
+#include "game-ui/TraductorMult.h"
+#include "game-ui/animatorPanel.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "bottle/GameScene.h"
+#include "scenes/GameScene.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@
 #include "bottle/DrinkCode.h"
 #include "bottle/FbuttonGame.h"
 #include "bottle/GameWidgets.h"
-#include "menu/MenuWidgets.h"
+#include "game-ui/MenuWidgets.h"
 #include "bottle/GetData.h"
 #include "bottle/GetbotteP.h"
 #include "bottle/MixData.h"
@@ -36,7 +36,7 @@
 #include "game-state/Modes.h"
 #include "menu/GameStado.h"
 #include "menu/RulesPanels.h"
-#include "menu/TraductorMult.h"
+#include "game-ui/TraductorMult.h"
 #include "players/EndPanels.h"
 #include "players/finRondas.h"
 #include "scenes/Scenes.h"

@@ -1,9 +1,9 @@
-#include "engine/sdl/OffscreenCanvas.h"
+#include "engine/window/OffscreenCanvas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/sdl/Painter.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/SceneRenderer.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
-#include "menu/TraductorMult.h"
+#include "game-ui/TraductorMult.h"
 
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
-#include "menu/LabelTable.h"
-#include "scenes/Scenes.h"
+#include "game-ui/LabelTable.h"
+#include "game-state/ResourceDir.h"
 
 void TraductorMult::Start() {
   if (!TextGeneral) TextGeneral = GetObject().Get<engine::Label>();

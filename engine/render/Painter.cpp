@@ -1,4 +1,4 @@
-#include "engine/sdl/Painter.h"
+#include "engine/render/Painter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Images.h"
 #include "engine/sdl/SdlImages.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "menu/animatorPanel.h"
+#include "game-ui/animatorPanel.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/Animation.h"

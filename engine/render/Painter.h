@@ -8,9 +8,9 @@
 
 #include "engine/core/Affine.h"
 #include "engine/platform/Picture.h"
-#include "engine/sdl/Fonts.h"
-#include "engine/sdl/PanelRaster.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/PanelRaster.h"
+#include "engine/render/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// Where content/ and assets/ are: $BRINDALIA_RESOURCES, or the source tree the program was built from.
+std::string ResourceDir();
