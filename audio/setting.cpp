@@ -10,20 +10,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
 #include "game-state/Keys.h"
-
-namespace {
-
-void SetUsable(engine::Button* button, bool usable) {
-  if (button) button->interactable = usable;
-}
-
-}  // namespace
+#include "game-ui/MenuWidgets.h"
 
 void setting::Start() {
   int stored = Prefs().GetInt(keys::Rondasf);
   // A count the controls could never reach (never written yet, or edited by hand) would let the buttons
   // walk to a game of 1 round or of hundreds; it is brought into range once, here.
-  rondas = stored == 0 ? kFirstRounds : std::clamp(stored, kFewestRounds, kMostRounds);
+  rondas = rounds::Clamped(stored);
   if (rondas != stored) {
     engine::Log::Warn("Rondas fuera de rango: " + std::to_string(stored));
     Prefs().SetInt(keys::Rondasf, rondas);

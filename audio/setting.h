@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "game-state/RoundLimits.h"
 
 namespace engine {
 class Button;
@@ -11,9 +12,9 @@ class Label;
 // the preference store.
 class setting : public engine::Behaviour {
  public:
-  static constexpr int kFewestRounds = 5;
-  static constexpr int kMostRounds = 50;
-  static constexpr int kFirstRounds = 10;
+  static constexpr int kFewestRounds = rounds::kFewest;
+  static constexpr int kMostRounds = rounds::kMost;
+  static constexpr int kFirstRounds = rounds::kFirst;
   static constexpr int kConfirmVibration = 55;  // ms
 
   int rondas = 0;

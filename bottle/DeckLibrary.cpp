@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <sstream>
 
+#include "engine/core/LoadOnce.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -124,15 +124,11 @@ DeckLibrary DeckLibrary::Read(const std::string& contentDir) {
 }
 
 const DeckLibrary& DeckLibrary::Shipped(const std::string& contentDir) {
-  static std::mutex mutex;
-  static std::map<std::string, DeckLibrary> cache;
-  std::lock_guard lock(mutex);
-  auto it = cache.find(contentDir);
-  if (it == cache.end()) {
-    it = cache.emplace(contentDir, Read(contentDir)).first;
-    for (const auto& p : it->second.problems) engine::Log::Warn("Deck content: " + p);
-  }
-  return it->second;
+  return engine::LoadOnce<DeckLibrary>(contentDir, [](const std::string& dir) {
+    DeckLibrary lib = Read(dir);
+    for (const auto& p : lib.problems) engine::Log::Warn("Deck content: " + p);
+    return lib;
+  });
 }
 
 std::map<std::string, std::vector<std::string>> DeckLibrary::AllDecks() const {

@@ -1,7 +1,8 @@
 #include "bottle/GetData.h"
 
 #include "bottle/ObjGiro.h"
-#include "bottle/SpokenTags.h"
+#include "bottle/retotext.h"
+#include "bottle/verdadtext.h"
 #include "bottle/TextToSpeech.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"

@@ -1,18 +1,7 @@
 #include "bottle/SpokenTags.h"
 
-#include "engine/platform/Platform.h"
-#include "game-state/GameLanguage.h"
-
-namespace {
-
-struct Tags {
-  const char* dare;
-  const char* truth;
-};
-
-// Every tag has three dots and two spaces before the word.
-const Tags* TagsFor(GameLanguage language) {
-  static const Tags es{"...  Reto.", "...  Verdad."}, en{"...  Challenge.", "...  True."},
+const SpokenTags* SpokenTagsFor(GameLanguage language) {
+  static const SpokenTags es{"...  Reto.", "...  Verdad."}, en{"...  Challenge.", "...  True."},
       pt{"...  Desafio.", "...  Verdade."}, fr{"...  Défi.", "...  Vérité."}, it{"...  Sfida.", "...  verità."},
       id{"...  Tantangan.", "...  BENAR."}, ru{"...  Испытание.", "...  истинный."},
       de{"...  Herausforderung.", "...  WAHR."};
@@ -28,14 +17,4 @@ const Tags* TagsFor(GameLanguage language) {
     case GameLanguage::None: return nullptr;
   }
   return nullptr;
-}
-
-}  // namespace
-
-void retotext::Start() {
-  if (const Tags* t = TagsFor(CurrentLanguage(*GetPlatform().device))) text = t->dare;
-}
-
-void verdadtext::Start() {
-  if (const Tags* t = TagsFor(CurrentLanguage(*GetPlatform().device))) text = t->truth;
 }

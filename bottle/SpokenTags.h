@@ -1,20 +1,11 @@
 #pragma once
 
-#include <string>
+#include "game-state/GameLanguage.h"
 
-#include "engine/core/Behaviour.h"
-
-// The word spoken between a player's name and a drawn dare ("...  Reto.", "...  Challenge."...), set
-// from the game language when the scene starts.
-class retotext : public engine::Behaviour {
- public:
-  std::string text = "...  ";
-  void Start() override;
+// The words spoken between a player's name and a drawn prompt ("...  Reto.", "...  True."...): three dots
+// and two spaces before the word. Null for a language without them.
+struct SpokenTags {
+  const char* dare;
+  const char* truth;
 };
-
-// The same for truths ("...  Verdad.", "...  True."...).
-class verdadtext : public engine::Behaviour {
- public:
-  std::string text = "...  ";
-  void Start() override;
-};
+const SpokenTags* SpokenTagsFor(GameLanguage language);

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
+#include "engine/core/LoadOnce.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -62,12 +62,7 @@ LabelTable LabelTable::Read(const std::string& contentDir, std::vector<std::stri
 }
 
 const LabelTable& LabelTable::Shipped(const std::string& contentDir) {
-  static std::mutex mutex;
-  static std::map<std::string, LabelTable> cache;
-  std::lock_guard lock(mutex);
-  auto it = cache.find(contentDir);
-  if (it == cache.end()) it = cache.emplace(contentDir, Read(contentDir)).first;
-  return it->second;
+  return engine::LoadOnce<LabelTable>(contentDir, [](const std::string& dir) { return Read(dir); });
 }
 
 const LabelTable::Texts& LabelTable::Get(const std::string& key) const {

@@ -30,6 +30,10 @@ Button& MakeTextButton(Object& parent, std::string name, const RectLayout& layou
   return button;
 }
 
+void SetUsable(Button* button, bool usable) {
+  if (button) button->interactable = usable;
+}
+
 void OnTap(Button& button, SoundClick* click, std::function<void()> action) {
   button.AddListener([click, action = std::move(action)] {
     if (click) click->Reproducir();

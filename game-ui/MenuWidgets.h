@@ -32,6 +32,8 @@ engine::Button& MakeTextButton(engine::Object& parent, std::string name, const e
                                const std::string& key, engine::ButtonStyle style = engine::ButtonStyle::Primary);
 // A tap clicks, then does what it is for.
 void OnTap(engine::Button& button, SoundClick* click, std::function<void()> action);
+// A control that can be tapped only while usable; null is left alone.
+void SetUsable(engine::Button* button, bool usable);
 // A picture of the game's art, or null when it cannot be read.
 std::shared_ptr<engine::Sprite> LoadArt(engine::Object& anywhere, const std::string& asset);
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "game-state/GameLanguage.h"
 #include "game-state/Keys.h"
+#include "game-state/RoundLimits.h"
 #include "game-state/Modes.h"
 #include "game-state/SceneIndex.h"
 
@@ -26,7 +27,7 @@ std::string_view Word(int modeCode) { return mode::kWords[modeCode]; }
 void FuncioButt::Awake() {
   reviewClient = GetPlatform().review;
   if (Prefs().GetInt(keys::iniCount) == 0) {
-    Prefs().SetInt(keys::Rondasf, 10);
+    Prefs().SetInt(keys::Rondasf, rounds::kFirst);
     Prefs().SetInt(keys::vivrate, 1);
     Prefs().SetInt(keys::iniCount, 1);
   }

@@ -21,18 +21,17 @@ void BuildIntroScene(Scene& scene) {
   MakeImage(root, "Backdrop", RectLayout::Fill(), "backdrops/menu.svg").preserveAspect = false;
 
   Object& sparkles = root.AddChild("Sparkles", RectLayout::At({0.5f, 0.55f}, {10, 10}));
-  auto& fx = sparkles.Add<ParticleEffect>();
-  fx.shape = ParticleEffect::Shape::Sparkle;
-  fx.colors = {t.gold, Color::Hex(0xFFFFFF), t.primary};
-  fx.burst = 0;
-  fx.rate = 14;
-  fx.gravity = 0;
-  fx.angle = {0, 360};
-  fx.speed = {30, 120};
-  fx.size = {10, 22};
-  fx.lifetime = {0.8f, 1.6f};
-  fx.emitArea = {560, 260};
-  fx.playOnStart = true;
+  sparkles.Add<ParticleEffect>().Apply({.shape = ParticleSettings::Shape::Sparkle,
+                                        .colors = {t.gold, Color::Hex(0xFFFFFF), t.primary},
+                                        .burst = 0,
+                                        .rate = 14,
+                                        .lifetime = {0.8f, 1.6f},
+                                        .speed = {30, 120},
+                                        .angle = {0, 360},
+                                        .size = {10, 22},
+                                        .gravity = 0,
+                                        .emitArea = {560, 260},
+                                        .playOnStart = true});
 
   Image& logo = MakeImage(root, "Logo", RectLayout::At({0.5f, 0.55f}, {620, 232}), "logo.svg");
   Object& logoObject = logo.GetObject();

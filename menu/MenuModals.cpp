@@ -103,16 +103,15 @@ void BuildPromotionPanel(Object& parent, Object& selectorModo, const std::string
   modal.card.SetAsLastSibling();
 
   Object& fx = modal.root.AddChild("Particulas Descarga", RectLayout::At({0.5f, 1}, {10, 10}, {0, 40}));
-  auto& confetti = fx.Add<ParticleEffect>();
-  confetti.burst = 70;
-  confetti.rate = 6;
-  confetti.angle = {250, 290};
-  confetti.speed = {40, 120};
-  confetti.gravity = -12;
-  confetti.lifetime = {GameSeconds(2.5f), GameSeconds(4.0f)};
-  confetti.spin = {-90, 90};
-  confetti.emitArea = {720, 20};
-  confetti.playOnStart = true;
+  fx.Add<ParticleEffect>().Apply({.burst = 70,
+                                  .rate = 6,
+                                  .lifetime = {GameSeconds(2.5f), GameSeconds(4.0f)},
+                                  .speed = {40, 120},
+                                  .angle = {250, 290},
+                                  .spin = {-90, 90},
+                                  .gravity = -12,
+                                  .emitArea = {720, 20},
+                                  .playOnStart = true});
   fx.SetActive(false);
   promo.Particulas = &fx;
 
@@ -187,12 +186,12 @@ Lanzamiento& BuildLaunchScreen(Object& parent, FuncioButt& menu) {
 
   Object& fx = root.AddChild("Confeti", RectLayout::At({0.5f, 0.8f}, {10, 10}));
   auto& confetti = fx.Add<ParticleEffect>();
-  confetti.burst = 90;
-  confetti.angle = {30, 150};
-  confetti.speed = {120, 300};
-  confetti.gravity = -90;
-  confetti.lifetime = {GameSeconds(1.2f), GameSeconds(2.2f)};
-  confetti.spin = {-120, 120};
+  confetti.Apply({.burst = 90,
+                  .lifetime = {GameSeconds(1.2f), GameSeconds(2.2f)},
+                  .speed = {120, 300},
+                  .angle = {30, 150},
+                  .spin = {-120, 120},
+                  .gravity = -90});
   launch.confeti = &confetti;
   launch.sonido = &AddSoundClick(parent, "Sonido Lanzamiento", sound::Spin);
 

@@ -39,33 +39,33 @@ Color InkOn(Color c) {
 }
 
 // Slow sparkles over the whole screen in a deck's colours; particles move on game time.
-void AmbientSparkles(ParticleEffect& fx, Color colour) {
-  fx.shape = ParticleEffect::Shape::Sparkle;
-  fx.colors = {colour, Color::Hex(0xFFFFFF), Color::Lerp(colour, Color::Hex(0xFFFFFF), 0.5f)};
-  fx.burst = 12;
-  fx.rate = 3;
-  fx.gravity = 0;
-  fx.angle = {60, 120};
-  fx.speed = {6, 20};
-  fx.size = {8, 20};
-  fx.lifetime = {GameSeconds(2.0f), GameSeconds(4.0f)};
-  fx.emitArea = {700, 1100};
-  fx.playOnStart = true;
+ParticleSettings AmbientSparkles(Color colour) {
+  return {.shape = ParticleSettings::Shape::Sparkle,
+          .colors = {colour, Color::Hex(0xFFFFFF), Color::Lerp(colour, Color::Hex(0xFFFFFF), 0.5f)},
+          .burst = 12,
+          .rate = 3,
+          .lifetime = {GameSeconds(2.0f), GameSeconds(4.0f)},
+          .speed = {6, 20},
+          .angle = {60, 120},
+          .size = {8, 20},
+          .gravity = 0,
+          .emitArea = {700, 1100},
+          .playOnStart = true};
 }
 
 // Sparkles around the picture of the deck sheet.
-void HeroSparkles(ParticleEffect& fx, Color colour) {
-  fx.shape = ParticleEffect::Shape::Sparkle;
-  fx.colors = {colour, Color::Hex(0xFFFFFF), Color::Hex(0xFFC93C)};
-  fx.burst = 14;
-  fx.rate = 4;
-  fx.gravity = 0;
-  fx.angle = {0, 360};
-  fx.speed = {10, 40};
-  fx.size = {10, 22};
-  fx.lifetime = {GameSeconds(0.8f), GameSeconds(1.6f)};
-  fx.emitArea = {460, 240};
-  fx.playOnStart = true;
+ParticleSettings HeroSparkles(Color colour) {
+  return {.shape = ParticleSettings::Shape::Sparkle,
+          .colors = {colour, Color::Hex(0xFFFFFF), Color::Hex(0xFFC93C)},
+          .burst = 14,
+          .rate = 4,
+          .lifetime = {GameSeconds(0.8f), GameSeconds(1.6f)},
+          .speed = {10, 40},
+          .angle = {0, 360},
+          .size = {10, 22},
+          .gravity = 0,
+          .emitArea = {460, 240},
+          .playOnStart = true};
 }
 
 void BuildBackdrops(Object& backdrops, Object& particles, MenuTransition& carousel) {
@@ -75,7 +75,7 @@ void BuildBackdrops(Object& backdrops, Object& particles, MenuTransition& carous
     back.GetObject().SetActive(false);
     carousel.FondosBack.push_back(&back.GetObject());
     Object& fx = particles.AddChild("Particulas " + deck.id, RectLayout::At({0.5f, 0.5f}, {10, 10}));
-    AmbientSparkles(fx.Add<ParticleEffect>(), deck.colour);
+    fx.Add<ParticleEffect>().Apply(AmbientSparkles(deck.colour));
     fx.SetActive(false);
     carousel.Particulas.push_back(&fx);
   }
@@ -191,7 +191,7 @@ void AddStates(Animator& modes) {
 ParticleEffect& SheetParticles(Object& header, const std::string& name, Color colour) {
   Object& o = header.AddChild(name, RectLayout::At({0.5f, 0.5f}, {10, 10}));
   auto& fx = o.Add<ParticleEffect>();
-  HeroSparkles(fx, colour);
+  fx.Apply(HeroSparkles(colour));
   o.SetActive(false);
   return fx;
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "game-state/Keys.h"
+#include "game-ui/MenuWidgets.h"
 #include "game-ui/TraductorMult.h"
 #include "game-state/PlayerPhoto.h"
 #include "players/itenData.h"
@@ -25,10 +26,6 @@ constexpr int kJpegQuality = 75;
 
 bool Blank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
-void SetUsable(engine::Button* button, bool usable) {
-  if (button) button->interactable = usable;
 }
 
 }  // namespace

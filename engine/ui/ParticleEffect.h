@@ -9,10 +9,9 @@
 
 namespace engine {
 
-// Confetti, sparkles and emoji bursts. Particles live in the object's local space and move on game
-// time; the effect draws its own randomness so that it never disturbs the game's draws.
-class ParticleEffect : public Graphic {
- public:
+// How an effect looks and moves: one preset, written in one place (designated initialisers), applied
+// with `Apply`; the same fields can be tuned one by one afterwards.
+struct ParticleSettings {
   enum class Shape { Confetti, Sparkle, Dot, Sprite };
   Shape shape = Shape::Confetti;
   std::vector<std::shared_ptr<Sprite>> sprites;  // for Shape::Sprite, one chosen per particle
@@ -30,7 +29,13 @@ class ParticleEffect : public Graphic {
   bool playOnStart = false;
   bool playOnEnable = false;  // bursts each time its object is shown
   bool fadeOut = true;
+};
 
+// Confetti, sparkles and emoji bursts. Particles live in the object's local space and move on game
+// time; the effect draws its own randomness so that it never disturbs the game's draws.
+class ParticleEffect : public Graphic, public ParticleSettings {
+ public:
+  void Apply(const ParticleSettings& settings) { static_cast<ParticleSettings&>(*this) = settings; }
   void Play();
   void Stop();
   void Clear() { particles_.clear(); }

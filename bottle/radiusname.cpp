@@ -1,18 +1,8 @@
-#include "bottle/BottleDecor.h"
+#include "bottle/radiusname.h"
 
 #include "bottle/ObjGiro.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
-
-void SegirBotte::Start() {
-  if (Botella) offset = GetObject().WorldPosition() - Botella->WorldPosition();
-}
-
-void SegirBotte::LateUpdate() {
-  if (Botella) GetObject().SetWorldPosition(Botella->WorldPosition() + offset);
-}
-
-void SpriteGiro::FixedUpdate() { GetObject().transform.rotation += Multipiler; }
 
 void radiusname::FixedUpdate() {
   engine::Object* named = Find("Botella");
