@@ -1,18 +1,18 @@
 #include "engine/render/Painter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Images.h"
 #include "engine/sdl/SdlImages.h"
+#include "engine/render/SdlColor.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextRaster.h"
 
 namespace engine {
 
@@ -20,12 +20,6 @@ namespace {
 
 constexpr std::int64_t kKeepFrames = 180;  // textures unused this long are dropped
 constexpr int kHalfResolutionArea = 600 * 1000;
-constexpr int kCachedRasterArea = 32 * 32;
-
-SDL_Color ToSdl(Color c) {
-  auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
-}
 
 // The outline of a rounded rectangle, counterclockwise, a few points per corner.
 std::vector<Vec2> RoundedOutline(Rect r, float radius, int segments) {
@@ -59,13 +53,11 @@ void MarkSolid(SDL_Texture* texture, const Picture& picture) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, Images& images) : renderer_(renderer), images_(images) {}
+Painter::Painter(SDL_Renderer* renderer, Images& images)
+    : renderer_(renderer), rasterCache_(images), pictures_(kKeepFrames), sprites_(kKeepFrames), texts_(kKeepFrames),
+      panels_(kKeepFrames) {}
 
-Painter::~Painter() {
-  for (auto* cache : {&sprites_, &texts_, &panels_})
-    for (auto& [k, c] : *cache) SDL_DestroyTexture(c.texture);
-  for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.texture);
-}
+Painter::~Painter() = default;
 
 void Painter::BeginFrame(int pixelWidth, int pixelHeight, Color clear) {
   ++frame_;
@@ -92,22 +84,10 @@ void Painter::BeginFrame(int pixelWidth, int pixelHeight, Color clear) {
 }
 
 void Painter::EndFrame() {
-  Evict(sprites_);
-  Evict(texts_);
-  Evict(panels_);
-  std::erase_if(pictures_, [this](auto& kv) {
-    if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
-    SDL_DestroyTexture(kv.second.texture);
-    return true;
-  });
-}
-
-void Painter::Evict(std::unordered_map<std::string, Cached>& cache) {
-  std::erase_if(cache, [this](auto& kv) {
-    if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
-    SDL_DestroyTexture(kv.second.texture);
-    return true;
-  });
+  sprites_.Evict(frame_);
+  texts_.Evict(frame_);
+  panels_.Evict(frame_);
+  pictures_.Evict(frame_);
 }
 
 Vec2 Painter::CanvasToPixel(Vec2 p) const {
@@ -200,8 +180,7 @@ void Painter::DrawPanel(const PanelLook& look, const Affine& m, Rect local, Colo
                 bw, bh, margin, look.radius * scale_, t.r, t.g, t.b, t.a, b.r, b.g, b.b, b.a, look.borderWidth * scale_,
                 br.r, br.g, br.b, br.a, look.shadowSize * scale_, sh.r, sh.g, sh.b, sh.a, look.shadowOffset.x * scale_,
                 look.shadowOffset.y * scale_);
-  Cached& c = panels_[key];
-  c.lastUsed = frame_;
+  CachedTexture& c = panels_.Use(key, frame_);
   if (!c.texture) {
     PanelLook px = look;
     px.radius *= scale_;
@@ -277,8 +256,7 @@ void Painter::DrawQuad(SDL_Texture* texture, const Affine& m, Rect local, Color 
 }
 
 SDL_Texture* Painter::Upload(const Picture& picture) {
-  Cached& c = pictures_[picture.id];
-  c.lastUsed = frame_;
+  CachedTexture& c = pictures_.Use(picture.id, frame_);
   if (c.texture && c.version == picture.version && c.w == picture.width && c.h == picture.height) return c.texture;
   if (c.texture) SDL_DestroyTexture(c.texture);
   c.texture = nullptr;
@@ -332,36 +310,6 @@ void Painter::DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect lo
   SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-std::shared_ptr<Picture> Painter::RasterSvg(const Sprite& sprite, int w, int h) {
-  if (rasterCacheDir_.empty() || w * h < kCachedRasterArea) return images_.DecodeSvg(sprite.svg, w, h);
-  // Drawn once per install: the picture is kept on disk under the hash of the art and its size.
-  std::uint64_t hash = 1469598103934665603ull;
-  for (std::uint8_t byte : sprite.svg) hash = (hash ^ byte) * 1099511628211ull;
-  char name[64];
-  std::snprintf(name, sizeof name, "/%016llx-%dx%d.png", static_cast<unsigned long long>(hash), w, h);
-  std::string path = rasterCacheDir_ + name;
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (SDL_Surface* cached = file ? IMG_LoadPNG_RW(file) : nullptr) {
-    auto pic = cached->w == w && cached->h == h ? SdlImages::FromSurface(cached) : nullptr;
-    SDL_FreeSurface(cached);
-    SDL_RWclose(file);
-    if (pic) return pic;
-  } else if (file) {
-    SDL_RWclose(file);
-  }
-  auto pic = images_.DecodeSvg(sprite.svg, w, h);
-  if (pic) {
-    std::error_code ec;
-    std::filesystem::create_directories(rasterCacheDir_, ec);
-    if (SDL_Surface* s = SdlImages::ToSurface(*pic)) {
-      std::string part = path + ".part";
-      if (IMG_SavePNG(s, part.c_str()) == 0) std::filesystem::rename(part, path, ec);
-      SDL_FreeSurface(s);
-    }
-  }
-  return pic;
-}
-
 void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint) {
   if (!sprite.IsVector()) {
     if (sprite.picture) DrawPicture(*sprite.picture, m, local, tint);
@@ -378,10 +326,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Colo
     bh = bucket(bh / 2.0f);
   }
   std::string key = sprite.name + "@" + std::to_string(bw) + "x" + std::to_string(bh);
-  Cached& c = sprites_[key];
-  c.lastUsed = frame_;
+  CachedTexture& c = sprites_.Use(key, frame_);
   if (!c.texture) {
-    auto pic = RasterSvg(sprite, bw, bh);
+    auto pic = rasterCache_.Raster(sprite.svg, bw, bh);
     if (!pic) return;
     Uint32 format = SDL_PIXELFORMAT_RGBA32;
     c.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, pic->width, pic->height);
@@ -399,7 +346,7 @@ TextLines Painter::MeasureText(const std::string& text, const TextStyle& style, 
                     static_cast<int>(boxSize.y * scale_));
 }
 
-Painter::Cached* Painter::TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize) {
+CachedTexture* Painter::TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize) {
   int bw = static_cast<int>(boxSize.x * scale_), bh = static_cast<int>(boxSize.y * scale_);
   SDL_Color col = ToSdl(style.color), oc = ToSdl(style.outlineColor), sc = ToSdl(style.shadowColor);
   char head[256];
@@ -408,41 +355,12 @@ Painter::Cached* Painter::TextTexture(const std::string& text, const TextStyle& 
                 col.r, col.g, col.b, col.a, style.outline, oc.r, oc.g, oc.b, oc.a, style.shadowOffset.x,
                 style.shadowOffset.y, sc.r, sc.g, sc.b, sc.a, style.lineSpacing, 0.0);
   std::string key = head + text;
-  Cached& c = texts_[key];
-  c.lastUsed = frame_;
+  CachedTexture& c = texts_.Use(key, frame_);
   if (c.texture) return &c;
 
   TextLines lines = LayoutText(fonts_, text, style, scale_, bw, bh);
-  TTF_Font* font = fonts_.Get(style.bold, lines.pixelSize);
-  if (!font || lines.lines.empty()) return nullptr;
-  int outline = static_cast<int>(std::lround(style.outline * scale_));
-  int sx = static_cast<int>(std::lround(style.shadowOffset.x * scale_));
-  int sy = static_cast<int>(std::lround(-style.shadowOffset.y * scale_));
-  int pad = outline + std::max(std::abs(sx), std::abs(sy));
-  int width = lines.width + 2 * pad, height = lines.height + 2 * pad;
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* canvas = RasterText(fonts_, lines, style, scale_);
   if (!canvas) return nullptr;
-  SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
-  auto blitLines = [&](SDL_Color color, int outlinePx, int dx, int dy) {
-    TTF_SetFontOutline(font, outlinePx);
-    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
-      if (lines.lines[i].empty()) continue;
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, lines.lines[i].c_str(), color);
-      if (!s) continue;
-      int lineW = s->w - 2 * outlinePx;
-      int x = pad - outlinePx + dx;
-      if (style.hAlign == HAlign::Center) x += (lines.width - lineW) / 2;
-      if (style.hAlign == HAlign::Right) x += lines.width - lineW;
-      SDL_Rect dst{x, pad - outlinePx + dy + static_cast<int>(i) * lines.lineHeight, s->w, s->h};
-      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-      SDL_BlitSurface(s, nullptr, canvas, &dst);
-      SDL_FreeSurface(s);
-    }
-    TTF_SetFontOutline(font, 0);
-  };
-  if ((sx || sy) && sc.a) blitLines(sc, outline, sx, sy);
-  if (outline > 0 && oc.a) blitLines(oc, outline, 0, 0);
-  blitLines(col, 0, 0, 0);
   c.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
   c.w = canvas->w;
   c.h = canvas->h;
@@ -456,7 +374,7 @@ Painter::Cached* Painter::TextTexture(const std::string& text, const TextStyle& 
 
 Vec2 Painter::DrawText(const std::string& text, const TextStyle& style, const Affine& m, Rect box, float alpha) {
   if (text.empty() || scale_ <= 0) return {0, 0};
-  Cached* c = TextTexture(text, style, {box.w, box.h});
+  CachedTexture* c = TextTexture(text, style, {box.w, box.h});
   if (!c) return {0, 0};
   float w = c->w / scale_, h = c->h / scale_;
   float pad = (style.outline + std::max(std::abs(style.shadowOffset.x), std::abs(style.shadowOffset.y)));

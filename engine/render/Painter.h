@@ -10,7 +10,9 @@
 #include "engine/platform/Picture.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PanelRaster.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,7 +34,7 @@ class Painter {
 
   SDL_Renderer* Renderer() const { return renderer_; }
   // A folder where drawn art is kept between runs; empty draws it anew each run.
-  void SetRasterCacheDir(std::string dir) { rasterCacheDir_ = std::move(dir); }
+  void SetRasterCacheDir(std::string dir) { rasterCache_.SetDir(std::move(dir)); }
   Fonts& GetFonts() { return fonts_; }
 
   // Starts a frame on a target of the given pixel size: computes the fit and clears with the colour.
@@ -68,35 +70,24 @@ class Painter {
   const Stats& GetStats() const { return stats_; }
 
  private:
-  struct Cached {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    std::uint32_t version = 0;
-    std::int64_t lastUsed = 0;
-    bool fits = true;  // texts: false when even the smallest size overflows the box
-    bool opaque = false;  // every pixel is solid: copied without blending
-  };
   void DrawQuad(SDL_Texture* texture, const Affine& m, Rect local, Color tint);
   // uvHalf: half the share of the texture shown across and up, so that a photo fills the disc uncut in shape.
   void DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect local, Color tint, Vec2 uvHalf);
   void FillFan(const Affine& m, const std::vector<Vec2>& outline, const std::vector<Color>& colors);
   SDL_Texture* Upload(const Picture& picture);
-  std::shared_ptr<Picture> RasterSvg(const Sprite& sprite, int w, int h);
-  Cached* TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize);
-  void Evict(std::unordered_map<std::string, Cached>& cache);
+  CachedTexture* TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize);
 
   SDL_Renderer* renderer_;
-  Images& images_;
+  RasterCache rasterCache_;
   Fonts fonts_;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   int targetW_ = 0, targetH_ = 0;
   std::int64_t frame_ = 0;
-  std::unordered_map<std::uint64_t, Cached> pictures_;  // by picture id
-  std::unordered_map<std::string, Cached> sprites_;
-  std::unordered_map<std::string, Cached> texts_;
-  std::unordered_map<std::string, Cached> panels_;
+  TextureCache<std::uint64_t> pictures_;  // by picture id
+  TextureCache<std::string> sprites_;
+  TextureCache<std::string> texts_;
+  TextureCache<std::string> panels_;
   std::vector<Rect> clips_;
-  std::string rasterCacheDir_;
   Stats stats_;
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace engine {
+
+// A texture kept between frames with what it was made from.
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  std::uint32_t version = 0;
+  std::int64_t lastUsed = 0;
+  bool fits = true;     // texts: false when even the smallest size overflows the box
+  bool opaque = false;  // every pixel is solid: copied without blending
+};
+
+// Textures by key, owned here and dropped once unused for `keepFrames` frames.
+template <class Key>
+class TextureCache {
+ public:
+  explicit TextureCache(std::int64_t keepFrames) : keepFrames_(keepFrames) {}
+  ~TextureCache() { Clear(); }
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The entry for a key (new ones are empty), marked as used in this frame.
+  CachedTexture& Use(const Key& key, std::int64_t frame) {
+    CachedTexture& c = entries_[key];
+    c.lastUsed = frame;
+    return c;
+  }
+  void Evict(std::int64_t frame) {
+    std::erase_if(entries_, [&](auto& kv) {
+      if (frame - kv.second.lastUsed <= keepFrames_) return false;
+      SDL_DestroyTexture(kv.second.texture);
+      return true;
+    });
+  }
+  void Clear() {
+    for (auto& [key, c] : entries_) SDL_DestroyTexture(c.texture);
+    entries_.clear();
+  }
+
+ private:
+  std::int64_t keepFrames_;
+  std::unordered_map<Key, CachedTexture> entries_;
+};
+
+}  // namespace engine
