@@ -29,7 +29,7 @@ void Recolor(Button& b, Color top, Color bottom) {
 
 // A small round badge on a judgement button: "+1", "-2"...
 Object& Badge(Object& button, const char* text, Color color) {
-  Panel& p = MakePanel(button, "Badge", {{1, 1}, {1, 1}, {-44, -30}, {22, 22}, {0.5f, 0.5f}}, color, 26);
+  Panel& p = MakePanel(button, "Badge", RectLayout::At({1, 1}, {66, 52}, {-11, -4}), color, 26);
   p.borderWidth = 3;
   p.borderColor = {1, 1, 1, 0.9f};
   Label& l = MakeLabel(p.GetObject(), "Text", RectLayout::Fill(2), text, 24, Theme::Current().text, true);
@@ -46,11 +46,11 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   Color accent = truth ? kTruthTop : kDareTop;
   card->topColor = Color::Lerp(t.surfaceRaised, accent, 0.25f);
 
-  MakeImage(c, "Icon", {{0.5f, 1}, {0.5f, 1}, {-56, -132}, {56, -20}, {0.5f, 0.5f}}, truth ? "icons/truth.svg" : "icons/dare.svg")
+  MakeImage(c, "Icon", RectLayout::At({0.5f, 1}, {112, 112}, {0, -76}), truth ? "icons/truth.svg" : "icons/dare.svg")
       .color = accent;
-  MakeCaption(c, "Title", {{0, 1}, {1, 1}, {30, -200}, {-30, -134}, {0.5f, 0.5f}}, truth ? "game.truth" : "game.dare",
+  MakeCaption(c, "Title", RectLayout::TopBand(30, 134, 200), truth ? "game.truth" : "game.dare",
             t.textTitle, accent, true);
-  task.name = &MakeLabel(c, truth ? "playerNameVerda" : "playerNameReto", {{0, 1}, {1, 1}, {30, -252}, {-30, -204}, {0.5f, 0.5f}},
+  task.name = &MakeLabel(c, truth ? "playerNameVerda" : "playerNameReto", RectLayout::TopBand(30, 204, 252),
                          "", t.textLarge, t.textMuted, true);
   task.name->style.wrap = false;
   Panel& box = MakePanel(c, "Text Box", {{0, 0.5f}, {1, 0.5f}, {36, -190}, {-36, 140}, {0.5f, 0.5f}}, {0, 0, 0, 0.25f}, t.radius);
@@ -60,12 +60,12 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   task.text->style.minSize = 24;
   task.text->style.lineSpacing = 1.2f;
 
-  Button& repeat = MakeIconButton(c, truth ? "repeVozV" : "repeVozR", {{1, 1}, {1, 1}, {-110, -110}, {-30, -30}, {0.5f, 0.5f}},
+  Button& repeat = MakeIconButton(c, truth ? "repeVozV" : "repeVozR", RectLayout::At({1, 1}, {80, 80}, {-70, -70}),
                                   "icons/repeat.svg", ButtonStyle::Ghost);
   task.repeat = &repeat.GetObject();
   task.repeat->SetActive(false);
 
-  MakeCaption(c, "Judge Hint", {{0, 0}, {1, 0}, {30, 196}, {-30, 240}, {0.5f, 0.5f}}, "game.judge_hint", t.textBody, t.textMuted, false);
+  MakeCaption(c, "Judge Hint", RectLayout::BottomBand(30, 196, 240), "game.judge_hint", t.textBody, t.textMuted, false);
   task.done = &MakeTextButton(c, "Button Cumplido", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 170}, {0.5f, 0.5f}}, "game.done", ButtonStyle::Success);
   task.notDone = &MakeTextButton(c, "Button No Cumplido", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 170}, {0.5f, 0.5f}}, "game.not_done",
                              ButtonStyle::Danger);
@@ -124,11 +124,11 @@ TurnPanels BuildTurnPanels(Object& root) {
   out.choice = &ModalCard(root, "Panel Eleccion", {620, 660}, &card);
   out.choiceCard = card;
   Object& c = card->GetObject();
-  out.choiceName = &MakeLabel(c, "Nombre", {{0, 1}, {1, 1}, {30, -240}, {-30, -186}, {0.5f, 0.5f}}, "", t.textLarge,
+  out.choiceName = &MakeLabel(c, "Nombre", RectLayout::TopBand(30, 186, 240), "", t.textLarge,
                               t.textMuted, true);
   out.choiceName->style.wrap = false;
-  MakeCaption(c, "Title", {{0, 1}, {1, 1}, {30, -320}, {-30, -240}, {0.5f, 0.5f}}, "game.choose_title", t.textTitle, t.text, true);
-  MakeCaption(c, "Hint", {{0, 1}, {1, 1}, {30, -366}, {-30, -320}, {0.5f, 0.5f}}, "game.choose_hint", t.textBody, t.textMuted, false);
+  MakeCaption(c, "Title", RectLayout::TopBand(30, 240, 320), "game.choose_title", t.textTitle, t.text, true);
+  MakeCaption(c, "Hint", RectLayout::TopBand(30, 320, 366), "game.choose_hint", t.textBody, t.textMuted, false);
   Button& truth = MakeTextButton(c, "Button Verdad", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 200}, {0.5f, 0.5f}}, "game.truth",
                              ButtonStyle::Primary);
   Recolor(truth, kTruthTop, kTruthBottom);
@@ -138,7 +138,7 @@ TurnPanels BuildTurnPanels(Object& root) {
   out.truthButton = &truth.GetObject();
   out.dareButton = &dare.GetObject();
 
-  Panel& circle = MakePanel(c, "Cuenta Regresiva", {{0.5f, 1}, {0.5f, 1}, {-80, -180}, {80, -20}, {0.5f, 0.5f}}, t.gold, 80);
+  Panel& circle = MakePanel(c, "Cuenta Regresiva", RectLayout::At({0.5f, 1}, {160, 160}, {0, -100}), t.gold, 80);
   circle.topColor = Color::Hex(0xFFE08A);
   circle.shadowSize = 16;
   circle.borderWidth = 6;
@@ -155,13 +155,13 @@ TurnPanels BuildTurnPanels(Object& root) {
 
   out.losePanel = &ModalCard(root, "Panel Perdiste", {600, 560}, &card);
   Object& lc = card->GetObject();
-  MakeImage(lc, "Icon", {{0.5f, 1}, {0.5f, 1}, {-70, -170}, {70, -30}, {0.5f, 0.5f}}, "icons/lose.svg").color = t.danger;
-  MakeCaption(lc, "Title", {{0, 1}, {1, 1}, {30, -250}, {-30, -176}, {0.5f, 0.5f}}, "game.lose_title", t.textTitle, t.text, true);
-  MakeCaption(lc, "Text", {{0, 0}, {1, 1}, {40, 170}, {-40, -260}, {0.5f, 0.5f}}, "game.lose_text", t.textLarge, t.textMuted, false);
-  out.loseOk = &MakeTextButton(lc, "Button Ok", {{0.5f, 0}, {0.5f, 0}, {-150, 50}, {150, 150}, {0.5f, 0.5f}}, "game.ok",
+  MakeImage(lc, "Icon", RectLayout::At({0.5f, 1}, {140, 140}, {0, -100}), "icons/lose.svg").color = t.danger;
+  MakeCaption(lc, "Title", RectLayout::TopBand(30, 176, 250), "game.lose_title", t.textTitle, t.text, true);
+  MakeCaption(lc, "Text", RectLayout::Inset(40, 170, 40, 260), "game.lose_text", t.textLarge, t.textMuted, false);
+  out.loseOk = &MakeTextButton(lc, "Button Ok", RectLayout::At({0.5f, 0}, {300, 100}, {0, 100}), "game.ok",
                            ButtonStyle::Gold);
 
-  Panel& toast = MakePanel(root, "Panel Mensaje", {{0.5f, 1}, {0.5f, 1}, {-330, -128}, {330, -20}, {0.5f, 0.5f}},
+  Panel& toast = MakePanel(root, "Panel Mensaje", RectLayout::At({0.5f, 1}, {660, 108}, {0, -74}),
                            t.primaryDeep, 52);
   toast.topColor = t.primary;
   toast.shadowSize = 18;

@@ -35,7 +35,7 @@ winerdata& Row(Object& list, int n, int i) {
   MakeLabel(row, "Rank", {{0, 0}, {0, 1}, {12, 0}, {66, 0}, {0.5f, 0.5f}}, std::to_string(i + 1), text, t.textMuted, true)
       .style.wrap = false;
   auto& data = row.Add<winerdata>();
-  data.uitext = &MakeLabel(row, "Name", {{0, 0}, {1, 1}, {72, 0}, {-170, 0}, {0.5f, 0.5f}}, "", text, t.text, true, HAlign::Left);
+  data.uitext = &MakeLabel(row, "Name", RectLayout::Inset(72, 0, 170, 0), "", text, t.text, true, HAlign::Left);
   data.uitext->style.wrap = false;
   data.uiPuntos = &MakeLabel(row, "Points", {{1, 0}, {1, 1}, {-168, 0}, {-64, 0}, {0.5f, 0.5f}}, "", text, t.gold, true,
                              HAlign::Right);
@@ -67,7 +67,7 @@ void Prizes(Object& box, RewardWnier& reward) {
                                    &reward.textSuaves,   &reward.textPicantes,  &reward.textLocos};
   for (std::size_t d = 0; d < std::size(kPrizeDecks); ++d)
     for (const std::string& text : table[kPrizeDecks[d]]) {
-      Label& l = MakeLabel(box, std::string("Premio ") + kPrizeDecks[d], {{0, 0}, {1, 1}, {20, 8}, {-20, -56}, {0.5f, 0.5f}},
+      Label& l = MakeLabel(box, std::string("Premio ") + kPrizeDecks[d], RectLayout::Inset(20, 8, 20, 56),
                            text, t.textLarge, t.text, true);
       l.style.minSize = 20;
       l.GetObject().SetActive(false);
@@ -84,27 +84,27 @@ EndPanels BuildEndPanels(Object& root, Object& controller) {
   out.withNames = &ModalCard(root, "Panel Fin Con Nombres", {680, 1180}, &card);
   Object& c = card->GetObject();
 
-  MakeImage(c, "Crown", {{0.5f, 1}, {0.5f, 1}, {-60, -120}, {60, -10}, {0.5f, 0.5f}}, "icons/crown.svg").color = t.gold;
-  out.winnerTitle = &MakeCaption(c, "Titulo Ganador", {{0, 1}, {1, 1}, {30, -180}, {-30, -118}, {0.5f, 0.5f}},
+  MakeImage(c, "Crown", RectLayout::At({0.5f, 1}, {120, 110}, {0, -65}), "icons/crown.svg").color = t.gold;
+  out.winnerTitle = &MakeCaption(c, "Titulo Ganador", RectLayout::TopBand(30, 118, 180),
                                "game.winner_title", t.textTitle, t.gold, true);
-  out.winnerName = &MakeLabel(c, "Nombre Ganador", {{0, 1}, {1, 1}, {30, -262}, {-30, -182}, {0.5f, 0.5f}}, "", t.textHero,
+  out.winnerName = &MakeLabel(c, "Nombre Ganador", RectLayout::TopBand(30, 182, 262), "", t.textHero,
                               t.text, true);
   out.winnerName->style.wrap = false;
   out.winnerName->style.outline = 2;
   AddPulse(out.winnerName->GetObject(), 0.05f);
 
-  Panel& prizeBox = MakePanel(c, "Premio", {{0, 1}, {1, 1}, {36, -470}, {-36, -280}, {0.5f, 0.5f}}, t.primaryDeep.WithAlpha(0.5f),
+  Panel& prizeBox = MakePanel(c, "Premio", RectLayout::TopBand(36, 280, 470), t.primaryDeep.WithAlpha(0.5f),
                               t.radius);
   prizeBox.topColor = t.primary.WithAlpha(0.45f);
   prizeBox.borderWidth = 2;
   prizeBox.borderColor = t.gold.WithAlpha(0.6f);
-  MakeCaption(prizeBox.GetObject(), "Titulo", {{0, 1}, {1, 1}, {20, -52}, {-20, -8}, {0.5f, 0.5f}}, "game.prize_title",
+  MakeCaption(prizeBox.GetObject(), "Titulo", RectLayout::TopBand(20, 8, 52), "game.prize_title",
             t.textBody, t.gold, true);
   auto& reward = prizeBox.GetObject().Add<RewardWnier>();
   out.prizes = &reward;
   Prizes(prizeBox.GetObject(), reward);
 
-  MakeCaption(c, "Titulo Tabla", {{0, 1}, {1, 1}, {30, -530}, {-30, -480}, {0.5f, 0.5f}}, "game.standings", t.textLarge, t.textMuted, true);
+  MakeCaption(c, "Titulo Tabla", RectLayout::TopBand(30, 480, 530), "game.standings", t.textLarge, t.textMuted, true);
   Object& table = c.AddChild("Tabla", {{0, 1}, {1, 1}, {30, -540 - kStandingsHeight}, {-30, -540}, {0.5f, 0.5f}});
   auto& standings = controller.Add<finRinstante>();
   out.standings = &standings;
@@ -131,9 +131,9 @@ EndPanels BuildEndPanels(Object& root, Object& controller) {
 
   out.withoutNames = &ModalCard(root, "Panel Fin Sin Nombres", {620, 640}, &card);
   Object& s = card->GetObject();
-  MakeImage(s, "Icon", {{0.5f, 1}, {0.5f, 1}, {-70, -170}, {70, -30}, {0.5f, 0.5f}}, "icons/trophy.svg").color = t.gold;
-  MakeCaption(s, "Title", {{0, 1}, {1, 1}, {30, -250}, {-30, -176}, {0.5f, 0.5f}}, "game.game_over", t.textTitle, t.text, true);
-  MakeCaption(s, "Text", {{0, 0}, {1, 1}, {40, 170}, {-40, -260}, {0.5f, 0.5f}}, "game.game_over_text", t.textLarge,
+  MakeImage(s, "Icon", RectLayout::At({0.5f, 1}, {140, 140}, {0, -100}), "icons/trophy.svg").color = t.gold;
+  MakeCaption(s, "Title", RectLayout::TopBand(30, 176, 250), "game.game_over", t.textTitle, t.text, true);
+  MakeCaption(s, "Text", RectLayout::Inset(40, 170, 40, 260), "game.game_over_text", t.textLarge,
             t.textMuted, false);
   Buttons(s, out, 1);
   return out;

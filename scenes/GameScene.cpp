@@ -199,11 +199,11 @@ void NamePanel(Parts& p) {
   panel.borderWidth = 2;
   panel.borderColor = t.primary.WithAlpha(0.7f);
   p.namePanel = &panel.GetObject();
-  Object& photo = panel.GetObject().AddChild("Foto", {{0, 0.5f}, {0, 0.5f}, {10, -42}, {94, 42}, {0.5f, 0.5f}});
+  Object& photo = panel.GetObject().AddChild("Foto", RectLayout::At({0, 0.5f}, {84, 84}, {52, 0}));
   p.photoPanel = &photo;
   p.photo = &photo.Add<RawImage>();
   p.photo->circle = true;
-  p.nameLabel = &MakeLabel(panel.GetObject(), "Nombre Jugador", {{0, 0}, {1, 1}, {104, 8}, {-24, -8}, {0.5f, 0.5f}}, "",
+  p.nameLabel = &MakeLabel(panel.GetObject(), "Nombre Jugador", RectLayout::Inset(104, 8, 24, 8), "",
                            t.textLarge, t.text, true, HAlign::Left);
   p.nameLabel->style.wrap = false;
 }
@@ -229,8 +229,8 @@ void DeckDrawer(Parts& p) {
   Object& drawer = ModalCard(*p.root, "Panel Barajas", {660, 900}, &card);
   p.deckDrawer = &drawer;
   Object& c = card->GetObject();
-  MakeCaption(c, "Title", {{0, 1}, {1, 1}, {30, -110}, {-30, -30}, {0.5f, 0.5f}}, "game.decks_title", t.textTitle, t.text, true);
-  Object& grid = c.AddChild("Grid", {{0, 0}, {1, 1}, {20, 150}, {-20, -130}, {0.5f, 0.5f}});
+  MakeCaption(c, "Title", RectLayout::TopBand(30, 30, 110), "game.decks_title", t.textTitle, t.text, true);
+  Object& grid = c.AddChild("Grid", RectLayout::Inset(20, 150, 20, 130));
   auto& layout = grid.Add<GridLayout>();
   layout.columns = 3;
   layout.cellSize = {196, 190};
@@ -255,15 +255,15 @@ void DeckDrawer(Parts& p) {
     bg.cornerRadius = t.radius;
     bg.raycastTarget = true;
     auto& button = cell.Add<Button>();
-    MakeImage(cell, "Icon", {{0.5f, 1}, {0.5f, 1}, {-62, -134}, {62, -10}, {0.5f, 0.5f}}, std::string("decks/") + e.art + ".svg");
-    MakeCaption(cell, "Name", {{0, 0}, {1, 0}, {4, 8}, {-4, 54}, {0.5f, 0.5f}}, e.key, 27, t.text, true);
+    MakeImage(cell, "Icon", RectLayout::At({0.5f, 1}, {124, 124}, {0, -72}), std::string("decks/") + e.art + ".svg");
+    MakeCaption(cell, "Name", RectLayout::BottomBand(4, 8, 54), e.key, 27, t.text, true);
     button.AddListener([&p, op = e.op] {
       (p.buttons->*op)();
       p.deckDrawer->SetActive(false);
       p.switching->SetActive(true);
     });
   }
-  Button& close = MakeTextButton(c, "Button Cerrar", {{0.5f, 0}, {0.5f, 0}, {-150, 40}, {150, 130}, {0.5f, 0.5f}}, "game.close",
+  Button& close = MakeTextButton(c, "Button Cerrar", RectLayout::At({0.5f, 0}, {300, 90}, {0, 85}), "game.close",
                              ButtonStyle::Secondary);
   close.AddListener([&p] { p.deckDrawer->SetActive(false); });
 
@@ -289,9 +289,9 @@ void DrinkChip(Parts& p, int modeCode) {
   chip.borderWidth = 2;
   chip.borderColor = t.accent.WithAlpha(0.6f);
   auto& roll = chip.GetObject().Add<Button>();
-  MakeCaption(chip.GetObject(), "Title", {{0, 1}, {1, 1}, {8, -44}, {-8, -6}, {0.5f, 0.5f}}, "game.sips", t.textBody, t.textMuted, true);
-  Label& number = MakeLabel(chip.GetObject(), "Numero", {{0, 0}, {1, 1}, {8, 34}, {-8, -40}, {0.5f, 0.5f}}, "", 56, t.accent, true);
-  MakeCaption(chip.GetObject(), "Hint", {{0, 0}, {1, 0}, {8, 6}, {-8, 38}, {0.5f, 0.5f}}, "game.sips_hint", t.textSmall, t.textMuted, false);
+  MakeCaption(chip.GetObject(), "Title", RectLayout::TopBand(8, 6, 44), "game.sips", t.textBody, t.textMuted, true);
+  Label& number = MakeLabel(chip.GetObject(), "Numero", RectLayout::Inset(8, 34, 8, 40), "", 56, t.accent, true);
+  MakeCaption(chip.GetObject(), "Hint", RectLayout::BottomBand(8, 6, 38), "game.sips_hint", t.textSmall, t.textMuted, false);
   auto& drinks = chip.GetObject().Add<DrinkCode>();
   drinks.numero = &number;
   roll.AddListener([&drinks] { drinks.RandonNumDrink(); });
@@ -350,7 +350,8 @@ void Wire(Parts& p) {
   }
 }
 
-void Fill(Parts& p) {
+// The bottle's seats, its name panel and the turn's panels.
+void FillBottle(Parts& p) {
   ObjGiro& b = *p.bottle;
   for (int n = 2; n <= 15; ++n) {
     b.target[n] = p.seats.seats[n];
@@ -391,11 +392,16 @@ void Fill(Parts& p) {
   b.hablardecicion = p.speech;
   b.funcioButt = p.buttons;
   b.GetData = p.bank;
+}
 
+void FillQuestionBank(Parts& p) {
   p.bank->Reto = p.turn.dare.text;
   p.bank->Verdad = p.turn.truth.text;
   p.seats.seating->girarButon = p.spinButton;
+}
 
+// The end of the game: its panels and the judgement badges it hides.
+void FillEnd(Parts& p) {
   finRondas& end = *p.end;
   end.creador = p.endPanels.standings;
   end.panelFinrondasCon = p.endPanels.withNames;
@@ -408,7 +414,9 @@ void Fill(Parts& p) {
   end.tituloWiner = p.endPanels.winnerTitle;
   end.hablardecicion = p.speech;
   Sound(*p.endPanels.withNames, sound::Final).playOnAwake = true;
+}
 
+void FillButtons(Parts& p) {
   FbuttonGame& fb = *p.buttons;
   fb.PanelMess = p.turn.messageAnimator;
   fb.PanelMensaje = p.turn.message;
@@ -417,7 +425,7 @@ void Fill(Parts& p) {
   fb.repeVozR = p.turn.dare.repeat;
 
   auto& chosen = p.turn.choice->Add<ChosenName>();
-  chosen.bottle = &b;
+  chosen.bottle = p.bottle;
   chosen.label = p.turn.choiceName;
 }
 
@@ -444,6 +452,9 @@ void BuildGameScene(Scene& scene) {
   p.endPanels = BuildEndPanels(*p.root, p.end->GetObject());
   DeckDrawer(p);
   BuildRulesPanels(*p.root);
-  Fill(p);
+  FillBottle(p);
+  FillQuestionBank(p);
+  FillEnd(p);
+  FillButtons(p);
   Wire(p);
 }

@@ -21,6 +21,18 @@ struct RectLayout {
   static RectLayout Fill(float margin = 0) {
     return {{0, 0}, {1, 1}, {margin, margin}, {-margin, -margin}, {0.5f, 0.5f}};
   }
+  // Stretches over the parent, inset by its own margin on each side.
+  static RectLayout Inset(float left, float bottom, float right, float top) {
+    return {{0, 0}, {1, 1}, {left, bottom}, {-right, -top}, {0.5f, 0.5f}};
+  }
+  // A full-width band under the parent's top edge, from `top` to `bottom` units below it.
+  static RectLayout TopBand(float inset, float top, float bottom) {
+    return {{0, 1}, {1, 1}, {inset, -bottom}, {-inset, -top}, {0.5f, 0.5f}};
+  }
+  // A full-width band over the parent's bottom edge, from `bottom` to `top` units above it.
+  static RectLayout BottomBand(float inset, float bottom, float top) {
+    return {{0, 0}, {1, 0}, {inset, bottom}, {-inset, top}, {0.5f, 0.5f}};
+  }
   Rect Resolve(const Rect& parent) const {
     float x0 = parent.x + anchorMin.x * parent.w + offsetMin.x;
     float y0 = parent.y + anchorMin.y * parent.h + offsetMin.y;
