@@ -10,6 +10,8 @@ export SDL_AUDIODRIVER=dummy
 echo "== debug build and tests"
 cmake --preset debug > /dev/null
 cmake --build --preset debug -j "$jobs"
+echo "== every header compiles on its own"
+cmake --build --preset debug -j "$jobs" --target header_check
 ctest --preset debug -j "$jobs"
 
 echo "== content check"
