@@ -5,10 +5,8 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
-#include "engine/core/PreferenceStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ScrollBar.h"
-#include "game-state/Keys.h"
 
 namespace {
 
@@ -24,9 +22,8 @@ void ScaleTowards(engine::Object& card, float target, float share) {
 }  // namespace
 
 void MenuTransition::Start() {
-  if (Prefs().GetInt(keys::Inicio) != 0) return;
-  if (carrucel) carrucel->Play();
-  Prefs().SetInt(keys::Inicio, 1);
+  if (introPending && carrucel) carrucel->Play();
+  introPending = false;
 }
 
 void MenuTransition::Update() {

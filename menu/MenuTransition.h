@@ -20,6 +20,7 @@ class MenuTransition : public engine::Behaviour {
   float scroll_pos = 0;
   std::vector<float> pos;                   // snap position of each card
   engine::Animation* carrucel = nullptr;    // the introduction, played on the first start only
+  bool introPending = false;                // set by the menu's first start (CarouselStart)
 
   static constexpr float kSnap = 0.1f;
   static constexpr float kGrow = 0.2f, kChosenScale = 1.2f;

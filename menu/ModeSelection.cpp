@@ -15,6 +15,7 @@
 #include "menu/DeckCards.h"
 #include "menu/DeckSheet.h"
 #include "menu/FuncioButt.h"
+#include "menu/CarouselStart.h"
 #include "menu/MenuTransition.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/PlayOnShow.h"
@@ -311,4 +312,5 @@ void BuildModeSelection(Object& root, Object& backdrops, Object& particles, Func
   sheet->GetObject().SetAsLastSibling();
   BuildBackdrops(backdrops, particles, carousel);
   modes.SetActive(false);
+  root.AddChild("Inicio Carrusel").Add<CarouselStart>().carousel = &carousel;
 }

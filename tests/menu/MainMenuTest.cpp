@@ -157,6 +157,20 @@ TEST(MainMenu, ADeckSheetClosesWithItsCancelStateAndLeavesTheDeckUnchosen) {
   EXPECT_TRUE(menu.modoSet.empty());
 }
 
+// The first-start marker is written when the menu starts, not when the carousel is first shown: a player
+// who switches the music off and quits before pressing Play finds it off at the next start.
+TEST(MainMenu, TheSoundChoiceOfAFirstStartSurvivesARestartWithoutPlay) {
+  Harness h;
+  LoadMenu(h);
+  h.Frame();
+  EXPECT_EQ(h.Prefs().GetInt(keys::Inicio), 1);
+  EXPECT_EQ(h.Prefs().GetInt(keys::SoundStado), 1) << "the first start still writes the sound default";
+  h.Prefs().SetInt(keys::SoundStado, 0);
+  LoadMenu(h);
+  h.Frame();
+  EXPECT_EQ(h.Prefs().GetInt(keys::SoundStado), 0);
+}
+
 TEST(MainMenu, TheCarouselPlaysItsIntroductionOnTheFirstStartOnly) {
   Harness h;
   LoadMenu(h);
