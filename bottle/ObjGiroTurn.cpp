@@ -15,6 +15,7 @@
 #include "game-state/GameLanguage.h"
 #include "game-state/Keys.h"
 #include "bottle/RoundLimit.h"
+#include "game-state/RoundWord.h"
 
 namespace {
 
@@ -25,21 +26,6 @@ const char* ChoosePrompt(GameLanguage language) {
     case GameLanguage::Portuguese: return "! Escolha... Verdade ou Desafio!";
     default: return nullptr;
   }
-}
-
-const char* RoundWord(GameLanguage language) {
-  switch (language) {
-    case GameLanguage::Spanish: return "Ronda ";
-    case GameLanguage::English: return "Round ";
-    case GameLanguage::Portuguese: return "Rodada ";
-    case GameLanguage::French: return "Ronde ";
-    case GameLanguage::Italian: return "tondo ";
-    case GameLanguage::German: return "Runde ";
-    case GameLanguage::Indonesian: return "bulat ";
-    case GameLanguage::Russian: return "круглый ";
-    case GameLanguage::None: return nullptr;
-  }
-  return nullptr;
 }
 
 constexpr int kCountFrom = 10;

@@ -13,11 +13,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game-state/Keys.h"
+#include "game-state/RoundLimits.h"
 #include "players/finRinstante.h"
 
 void finRondas::Awake() {
   numeroPlayer = Prefs().GetInt(keys::playercount);
-  finrondas = Prefs().GetInt(keys::Rondasf);
+  finrondas = rounds::Clamped(Prefs().GetInt(keys::Rondasf));
   habla = Prefs().GetInt(keys::habla) != 0;
 }
 

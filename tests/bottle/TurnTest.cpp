@@ -115,6 +115,16 @@ TEST(Rounds, ARoundCountsWhenTheChoiceOpensAndIsKeptForLife) {
   EXPECT_EQ(g.h.Text("Contador"), "Round 1/10");
 }
 
+// A stored limit outside 5..50 (0 on a fresh install, when the game starts without the menu) is brought
+// into range the way the settings do, never shown as "Round 0/0".
+TEST(Rounds, TheLimitReadByTheGameIsInRange) {
+  for (auto [stored, limit] : {std::pair{0, 10}, std::pair{3, 5}, std::pair{999, 50}, std::pair{12, 12}}) {
+    BottleGame g({{"Ana", "Luis", "Eva"}, 1, stored});
+    EXPECT_EQ(g.h.Text("Contador"), "Round 0/" + std::to_string(limit)) << stored;
+    EXPECT_EQ(g.End().finrondas, limit) << stored;
+  }
+}
+
 struct RoundWordCase {
   const char* locale;
   const char* counter;  // after the third choice panel of ten rounds
@@ -141,9 +151,9 @@ TEST_P(RoundCounter, ShowsTheWordOfTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, RoundCounter,
     ::testing::Values(RoundWordCase{"es_ES", "Ronda 3/10"}, RoundWordCase{"en_GB", "Round 3/10"},
-                      RoundWordCase{"pt_BR", "Rodada 3/10"}, RoundWordCase{"fr_FR", "Ronde 3/10"},
-                      RoundWordCase{"it_IT", "tondo 3/10"}, RoundWordCase{"de_DE", "Runde 3/10"},
-                      RoundWordCase{"id_ID", "bulat 3/10"}, RoundWordCase{"ru_RU", "круглый 3/10"},
+                      RoundWordCase{"pt_BR", "Rodada 3/10"}, RoundWordCase{"fr_FR", "Manche 3/10"},
+                      RoundWordCase{"it_IT", "Turno 3/10"}, RoundWordCase{"de_DE", "Runde 3/10"},
+                      RoundWordCase{"id_ID", "Ronde 3/10"}, RoundWordCase{"ru_RU", "Раунд 3/10"},
                       RoundWordCase{"ja_JP", ""}));
 
 TEST(Voice, TheChoicePromptIsSpokenInTheThreeVoicedLanguages) {
