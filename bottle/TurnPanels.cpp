@@ -53,7 +53,7 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   task.name = &MakeLabel(c, truth ? "playerNameVerda" : "playerNameReto", RectLayout::TopBand(30, 204, 252),
                          "", t.textLarge, t.textMuted, true);
   task.name->style.wrap = false;
-  Panel& box = MakePanel(c, "Text Box", {{0, 0.5f}, {1, 0.5f}, {36, -190}, {-36, 140}, {0.5f, 0.5f}}, {0, 0, 0, 0.25f}, t.radius);
+  Panel& box = MakePanel(c, "Text Box", {{0, 0.5f}, {1, 0.5f}, {36, -166}, {-36, 140}, {0.5f, 0.5f}}, {0, 0, 0, 0.25f}, t.radius);
   box.borderWidth = 2;
   box.borderColor = accent.WithAlpha(0.5f);
   task.text = &MakeLabel(box.GetObject(), truth ? "Verdad" : "Reto", RectLayout::Fill(26), "", 40, t.text, true);
@@ -65,7 +65,7 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   task.repeat = &repeat.GetObject();
   task.repeat->SetActive(false);
 
-  MakeCaption(c, "Judge Hint", RectLayout::BottomBand(30, 196, 240), "game.judge_hint", t.textBody, t.textMuted, false);
+  MakeCaption(c, "Judge Hint", RectLayout::BottomBand(30, 196, 236), "game.judge_hint", t.textBody, t.textMuted, false);
   task.done = &MakeTextButton(c, "Button Cumplido", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 170}, {0.5f, 0.5f}}, "game.done", ButtonStyle::Success);
   task.notDone = &MakeTextButton(c, "Button No Cumplido", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 170}, {0.5f, 0.5f}}, "game.not_done",
                              ButtonStyle::Danger);

@@ -50,3 +50,36 @@ TEST(BottleLook, ManyPlayersAndTheNamelessEnd) {
   nameless.h.AdvanceGame(1);
   EXPECT_TRUE(nameless.h.SaveScreenshot("game-nameless-end.png"));
 }
+
+namespace {
+
+engine::Object* Within(engine::Object& root, std::string_view name) {
+  if (root.name == name) return &root;
+  for (auto& child : root.Children())
+    if (engine::Object* found = Within(*child, name)) return found;
+  return nullptr;
+}
+
+// Lowest and highest canvas y of an object's rectangle.
+std::pair<float, float> Span(const engine::Object& o) {
+  engine::Vec2 c[4];
+  o.WorldCorners(c);
+  return {std::min({c[0].y, c[1].y, c[2].y, c[3].y}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+}
+
+}  // namespace
+
+// The judgement hint sits between the prompt box and the buttons with their points badges, touching neither.
+TEST(BottleLook, TheJudgeHintClearsThePromptBoxAndTheButtons) {
+  BottleGame g;
+  for (const char* panel : {"Panel Verdad", "Panel Reto"}) {
+    engine::Object& p = *g.h.Find(panel);
+    p.SetActive(true);
+    g.h.AdvanceGame(2);  // past the pop of the card
+    auto hint = Span(*Within(p, "Judge Hint"));
+    auto box = Span(*Within(p, "Text Box"));
+    auto badge = Span(*Within(*Within(p, "Button Cumplido"), "Badge"));
+    EXPECT_LT(hint.second, box.first) << panel;
+    EXPECT_GT(hint.first, badge.second) << panel << ": the points badge over the done button";
+  }
+}
