@@ -18,6 +18,7 @@
 #include "menu/Idimascrit.h"
 #include "menu/Lanzamiento.h"
 #include "game-ui/MenuWidgets.h"
+#include "game-ui/TapGuard.h"
 #include "menu/PanelDescarga.h"
 #include "game-ui/animatorPanel.h"
 
@@ -94,6 +95,7 @@ void BuildPromotionPanel(Object& parent, Object& selectorModo, const std::string
   promo.selectorModo = &selectorModo;
   Modal modal = MakeModal(holder, "PanelGameDowload", {620, 720});
   promo.PanelGameDowload = &modal.root;
+  modal.root.Add<TapGuard>();
 
   Image& backdrop = MakeImage(modal.root, "Fondodescar", RectLayout::Fill(), "backdrops/mix.svg");
   backdrop.preserveAspect = false;

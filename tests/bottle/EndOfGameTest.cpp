@@ -7,6 +7,7 @@
 #include "players/RewardWnier.h"
 #include "players/finRinstante.h"
 #include "players/winerdata.h"
+#include "game-state/RoundLimits.h"
 #include "tests/bottle/BottleFixture.h"
 
 namespace {
@@ -71,11 +72,13 @@ TEST(EndOfGame, WithoutVoiceNoSentenceAndNamelessPlayEndsPlainly) {
   EndWith(g, {2, 1});
   g.h.AdvanceGame(2);
   EXPECT_TRUE(g.h.Platform().sentences.empty());
-  BottleGame nameless({{}, 1, 1, 0});
-  nameless.h.Platform().vibrations.clear();
-  nameless.SpinToStop();
-  nameless.Dare();
-  nameless.TapIn("Panel Reto", "Button Cumplido");
+  BottleGame nameless({{}, 1, rounds::kFewest, 0});
+  for (int round = 1; round <= rounds::kFewest; ++round) {
+    nameless.h.Platform().vibrations.clear();
+    nameless.SpinToStop();
+    nameless.Dare();
+    nameless.TapIn("Panel Reto", "Button Cumplido");
+  }
   EXPECT_TRUE(nameless.h.Visible("Panel Fin Sin Nombres"));
   EXPECT_FALSE(nameless.h.Visible("Panel Fin Con Nombres"));
   EXPECT_EQ(nameless.h.Platform().vibrations.size(), 1u) << "only the spin's start: no end vibration";

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game-state/RoundLimits.h"
 #include "tests/bottle/BottleFixture.h"
 
 TEST(Spin, StopsTwentyGameSecondsAfterItBeganHoweverOftenItIsPressed) {
@@ -132,17 +133,19 @@ TEST(NamedPlay, WithFewerThanTwoPlayersTheGameStillRuns) {
     h.Prefs().SetInt(keys::playercount, count);
     h.Prefs().SetInt(keys::playerb, count);
     h.Prefs().SetString("j1", "Ana");
-    h.Prefs().SetInt(keys::Rondasf, 1);
+    h.Prefs().SetInt(keys::Rondasf, rounds::kFewest);
     h.Prefs().SetInt(keys::ReglaCon, 2);
     h.Load(scene::Game);
     h.Frame();
-    h.Tap("Button Girar");
-    h.AdvanceGame(36);
-    EXPECT_TRUE(h.Visible("Panel Eleccion")) << count << " players: the turn goes on without seats";
-    EXPECT_FLOAT_EQ(h.Get<ObjGiro>("Botella Principal 2")->GetObject().transform.rotation, 0.0f)
-        << "no seat to aim at: the bottle points to the right";
-    EXPECT_TRUE(h.Tap("Button Reto"));
-    EXPECT_TRUE(h.TapIn("Panel Reto", "Button Cumplido"));
+    for (int round = 1; round <= rounds::kFewest; ++round) {
+      h.Tap("Button Girar");
+      h.AdvanceGame(36);
+      EXPECT_TRUE(h.Visible("Panel Eleccion")) << count << " players: the turn goes on without seats";
+      EXPECT_FLOAT_EQ(h.Get<ObjGiro>("Botella Principal 2")->GetObject().transform.rotation, 0.0f)
+          << "no seat to aim at: the bottle points to the right";
+      EXPECT_TRUE(h.Tap("Button Reto"));
+      EXPECT_TRUE(h.TapIn("Panel Reto", "Button Cumplido"));
+    }
     EXPECT_TRUE(h.Visible("Panel Fin Sin Nombres")) << "nobody to rank: the plain end";
   }
 }

@@ -16,6 +16,7 @@
 #include "game-ui/animatorPanel.h"
 #include "menu/delayActive.h"
 #include "menu/shareTutodIni.h"
+#include "game-ui/TapGuard.h"
 #include "tests/menu/MenuTestSupport.h"
 
 using engine::Object;
@@ -270,10 +271,24 @@ TEST(PromotionPanel, OpensFromSixRoundsForTwentyFourSecondsInPlaceOfTheTitle) {
   EXPECT_TRUE(h.Visible("Inicio"));
 }
 
+// It pops up on its own where Quick play sits: a tap that was meant for the menu does nothing.
+TEST(PromotionPanel, TakesNoTapInItsFirstMoment) {
+  Harness h;
+  h.Prefs().SetInt(keys::Rounds, 40);
+  LoadMenu(h);
+  h.Tap("Descargar");
+  EXPECT_TRUE(h.Platform().opened.empty());
+  EXPECT_EQ(h.Prefs().GetInt(keys::Descarga), 0);
+  h.AdvanceReal(TapGuard::kRealSeconds + 0.05);
+  ASSERT_TRUE(h.Tap("Descargar"));
+  EXPECT_EQ(h.Platform().opened.size(), 1u);
+}
+
 TEST(PromotionPanel, FollowingTheLinkOpensThePromotedGameAndEndsThePromotion) {
   Harness h;
   h.Prefs().SetInt(keys::Rounds, 40);
   LoadMenu(h);
+  h.AdvanceReal(TapGuard::kRealSeconds + 0.05);
   ASSERT_TRUE(h.Tap("Descargar"));
   EXPECT_EQ(h.Prefs().GetInt(keys::Descarga), 1);
   EXPECT_EQ(h.Platform().opened, std::vector<std::string>{Config{}.promotedGame});
