@@ -30,14 +30,16 @@ key Escape
 kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
 
 data=$(mktemp -d)
-start_game "$data" --scene 2 --set Modo=5 --set conName=0 --set Rondasf=1 --set ReglaSin=2
+start_game "$data" --scene 2 --set Modo=5 --set conName=0 --set Rondasf=5 --set ReglaSin=2
 sleep 1.5
-click $SPIN
-sleep 5.6                     # without names the choice opens at the stop
-click $DARE
-sleep 0.6
-click $DONE
-sleep 1.5
+for round in 1 2 3 4 5; do
+  click $SPIN
+  sleep 5.6                   # without names the choice opens at the stop
+  click $DARE
+  sleep 0.6
+  click $DONE
+  sleep 1.5
+done
 shot "$data" game-nameless-end
 grep -q "Termino el juego" "$data/brindalia.log"
 kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
