@@ -1,5 +1,6 @@
 #include "audio/SettingsPanel.h"
 
+#include "game-ui/BackKey.h"
 #include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
 #include "audio/Sounds.h"
@@ -159,6 +160,7 @@ Object& BuildSettingsPanel(Object& parent) {
 
   Button& done = MakeButton(card, "Done Settings", RectLayout::At({0.5f, 0}, {360, 96}, {0, 84}), "");
   Translate(*ButtonText(done.GetObject()), "settings.done");
+  CloseOnBack(panel, [&panel] { panel.SetActive(false); });
   for (Button* b : {&close, &done}) {
     b->AddListener([&panel] { panel.SetActive(false); });
     OnClick(*b, click);

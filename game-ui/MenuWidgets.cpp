@@ -69,3 +69,22 @@ Modal MakeModal(Object& parent, std::string name, Vec2 cardSize, float cardY) {
   root.SetActive(false);
   return {root, card, closer};
 }
+
+Label& ModalTitle(Object& card, const std::string& key, float fromTop, float width) {
+  const Theme& t = Theme::Current();
+  Label& l = MakeCaption(card, "Titulo", RectLayout::At({0.5f, 1}, {width, 64}, {0, -fromTop}), key, t.textTitle * 0.9f,
+                         t.text, true);
+  l.style.wrap = false;
+  l.style.shadowOffset = {0, -3};
+  return l;
+}
+
+Label& ModalBody(Object& card, const std::string& key, float fromTop, float height, float width) {
+  const Theme& t = Theme::Current();
+  return MakeCaption(card, "Texto", RectLayout::At({0.5f, 1}, {width, height}, {0, -fromTop - height / 2}), key,
+                     t.textBody, t.textMuted);
+}
+
+Image& ModalIcon(Object& card, const std::string& asset, float fromTop, float size) {
+  return MakeImage(card, "Icono", RectLayout::At({0.5f, 1}, {size, size}, {0, -fromTop}), asset);
+}

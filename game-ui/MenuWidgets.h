@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 struct Sprite;
 }  // namespace engine
@@ -45,3 +46,7 @@ struct Modal {
   animatorPanel& closer;
 };
 Modal MakeModal(engine::Object& parent, std::string name, engine::Vec2 cardSize, float cardY = 0.5f);
+// The parts of a question card, placed from the card's top edge: a picture, a title, a text.
+engine::Image& ModalIcon(engine::Object& card, const std::string& asset, float fromTop, float size);
+engine::Label& ModalTitle(engine::Object& card, const std::string& key, float fromTop, float width = 520);
+engine::Label& ModalBody(engine::Object& card, const std::string& key, float fromTop, float height, float width = 500);

@@ -41,10 +41,6 @@ void FuncioButt::Start() {
   CheckVozIa();
 }
 
-void FuncioButt::Update() {
-  if (GetInput().backPressed && salirPanel) salirPanel->SetActive(true);
-}
-
 void FuncioButt::Play() {
   if (BtIni) BtIni->SetBool("Salida False", true);
   Invoke(&FuncioButt::SaltoSelectMod, 2);

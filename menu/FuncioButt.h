@@ -42,7 +42,6 @@ class FuncioButt : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
-  void Update() override;
 
   void Play();
   void SaltoSelectMod();

@@ -18,40 +18,19 @@
 #include "menu/Idimascrit.h"
 #include "menu/Lanzamiento.h"
 #include "game-ui/MenuWidgets.h"
+#include "game-ui/BackKey.h"
 #include "game-ui/TapGuard.h"
 #include "menu/PanelDescarga.h"
 #include "game-ui/animatorPanel.h"
 
 using namespace engine;
 
-namespace {
-
-Label& Title(Object& card, const std::string& key, float fromTop, float width = 520) {
-  const Theme& t = Theme::Current();
-  Label& l = MakeCaption(card, "Titulo", RectLayout::At({0.5f, 1}, {width, 64}, {0, -fromTop}), key, t.textTitle * 0.9f,
-                         t.text, true);
-  l.style.wrap = false;
-  l.style.shadowOffset = {0, -3};
-  return l;
-}
-
-Label& Body(Object& card, const std::string& key, float fromTop, float height, float width = 500) {
-  const Theme& t = Theme::Current();
-  return MakeCaption(card, "Texto", RectLayout::At({0.5f, 1}, {width, height}, {0, -fromTop - height / 2}), key,
-                     t.textBody, t.textMuted);
-}
-
-Image& Icon(Object& card, const std::string& asset, float fromTop, float size) {
-  return MakeImage(card, "Icono", RectLayout::At({0.5f, 1}, {size, size}, {0, -fromTop}), asset);
-}
-
-}  // namespace
 
 Object& BuildExitPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
   Modal modal = MakeModal(parent, "Panel Salir", {600, 490});
-  Icon(modal.card, "emoji/shock.svg", 110, 140);
-  Title(modal.card, "exit.title", 228);
-  Body(modal.card, "exit.text", 268, 80);
+  ModalIcon(modal.card, "emoji/shock.svg", 110, 140);
+  ModalTitle(modal.card, "exit.title", 228);
+  ModalBody(modal.card, "exit.text", 268, 80);
   Button& stay = MakeTextButton(modal.card, "Quedarme", RectLayout::At({0.5f, 0}, {250, 96}, {-135, 72}), "exit.stay",
                                 ButtonStyle::Primary);
   Button& quit = MakeTextButton(modal.card, "Salir Juego", RectLayout::At({0.5f, 0}, {250, 96}, {135, 72}), "exit.quit",
@@ -69,9 +48,10 @@ void BuildLanguagePanel(Object& parent, SoundClick& click) {
   auto& choice = holder.Add<Idimascrit>();
   Modal modal = MakeModal(holder, "Panel Idioma", {580, 600});
   choice.PanelIdioma = &modal.root;
-  Image& globe = Icon(modal.card, "icons/language.svg", 110, 120);
+  CloseOnBack(modal);
+  Image& globe = ModalIcon(modal.card, "icons/language.svg", 110, 120);
   globe.color = t.accent;
-  Title(modal.card, "language.title", 220);
+  ModalTitle(modal.card, "language.title", 220);
   auto& remover = modal.root.Add<AutoDestro>();
   Button& es = MakeTextButton(modal.card, "Español", RectLayout::At({0.5f, 0}, {420, 100}, {0, 236}),
                               "language.spanish", ButtonStyle::Primary);
@@ -96,6 +76,7 @@ void BuildPromotionPanel(Object& parent, Object& selectorModo, const std::string
   Modal modal = MakeModal(holder, "PanelGameDowload", {620, 720});
   promo.PanelGameDowload = &modal.root;
   modal.root.Add<TapGuard>();
+  CloseOnBack(modal.root, [&promo] { promo.DesactivarPanelDescarga(); });
 
   Image& backdrop = MakeImage(modal.root, "Fondodescar", RectLayout::Fill(), "backdrops/mix.svg");
   backdrop.preserveAspect = false;
@@ -124,7 +105,7 @@ void BuildPromotionPanel(Object& parent, Object& selectorModo, const std::string
   Panel& halo = MakePanel(modal.card, "Halo", RectLayout::At({0.5f, 1}, {190, 190}, {0, -206}), t.primary.WithAlpha(0.22f), 95);
   halo.borderWidth = 3;
   halo.borderColor = t.primary.WithAlpha(0.5f);
-  Image& gift = Icon(modal.card, "icons/gift.svg", 206, 130);
+  Image& gift = ModalIcon(modal.card, "icons/gift.svg", 206, 130);
   gift.color = t.gold;
   auto& bounce = gift.GetObject().Add<Animation>();
   AnimationClip wobble;
@@ -135,7 +116,7 @@ void BuildPromotionPanel(Object& parent, Object& selectorModo, const std::string
   Label& title = MakeCaption(modal.card, "Titulo", RectLayout::At({0.5f, 1}, {540, 120}, {0, -382}), "promo.title",
                              t.textTitle * 0.85f, t.text, true);
   title.style.shadowOffset = {0, -3};
-  Body(modal.card, "promo.text", 446, 84, 520);
+  ModalBody(modal.card, "promo.text", 446, 84, 520);
   Button& download = MakeTextButton(modal.card, "Descargar", RectLayout::At({0.5f, 0}, {420, 104}, {0, 90}),
                                     "promo.download", ButtonStyle::Gold);
   OnTap(download, &click, [&promo] { promo.Descargar(); });

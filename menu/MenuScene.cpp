@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SettingsPanel.h"
+#include "game-ui/BackKey.h"
 #include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
 #include "audio/VoiceSample.h"
@@ -168,6 +169,7 @@ void BuildPanelEntries(Object& root, Object& layer, FuncioButt& menu, SoundClick
       Translate(*text, entry.labelKey);
     }
     MakeImage(o, "Icon", RectLayout::At({0.5f, 1}, {40, 40}, {0, -26}), entry.icon).color = t.text;
+    if (!panel.Get<ClosesOnBack>()) CloseOnBack(panel, [&panel] { panel.SetActive(false); });
     Object* shown = &panel;
     OnTap(b, &click, [shown] { shown->SetActive(true); });
   }
@@ -254,6 +256,8 @@ void BuildMenuScene(Scene& scene) {
   BuildLanguagePanel(modalLayer, click);
   // The get-ready screen covers every panel but the exit question, which the back key may ask at any time.
   launch.GetObject().SetAsLastSibling();
-  BuildExitPanel(modalLayer, menu, click);
+  Object& exit = BuildExitPanel(modalLayer, menu, click);
+  // Back closes the topmost panel; on the bare menu it asks whether to quit.
+  root.AddChild("Tecla Atras").Add<BackKey>().onBare = [&exit] { exit.SetActive(true); };
   root.AddChild("Vuelta Seleccion").Add<ReturnFromOwnDeck>().menu = &menu;
 }

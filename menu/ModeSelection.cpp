@@ -15,6 +15,7 @@
 #include "menu/DeckCards.h"
 #include "menu/DeckSheet.h"
 #include "menu/FuncioButt.h"
+#include "game-ui/BackKey.h"
 #include "menu/CarouselStart.h"
 #include "menu/MenuTransition.h"
 #include "game-ui/MenuWidgets.h"
@@ -269,6 +270,7 @@ void BuildSheet(Object& selection, FuncioButt& menu, DeckSheet*& out, Lanzamient
   Button& close = MakeIconButton(card, "Cerrar Hoja", RectLayout::At({1, 1}, {76, 76}, {-20, -20}), "icons/close.svg",
                                  ButtonStyle::Secondary);
   OnTap(close, &click, [&sheet] { sheet.Close(); });
+  CloseOnBack(root, [&sheet] { sheet.Close(); });
 
   BuildSheetTexts(card, sheet);
   BuildPlayChoice(card, "Jugar Con Nombres", "sheet.withNames", "sheet.withNamesHint", 560, ButtonStyle::Primary,

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
+#include "game-ui/BackKey.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/animatorPanel.h"
 #include "menu/tutoDat.h"
@@ -58,6 +59,7 @@ Object& RulesCard(Object& parent, const std::string& name, const std::string& st
   Button& close = MakeIconButton(modal.card, name + " Cerrar", RectLayout::At({1, 1}, {76, 76}, {-20, -20}),
                                  "icons/close.svg", ButtonStyle::Secondary);
   close.AddListener([&closer] { closer.BackAnimation(); });
+  CloseOnBack(modal);
   return modal.root;
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game-ui/BackKey.h"
 #include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
 #include "audio/Sounds.h"
@@ -191,7 +192,9 @@ void BuildPlayControls(Object& card, playersBottle& roster, RosterPanel& panel, 
 void BuildPreview(Object& root, playersBottle& roster, SoundClick& click) {
   const Theme& t = Theme::Current();
   Object& holder = root.AddChild("Panel Prw image p", RectLayout::Fill());
-  Object& card = MakeModal(holder, "Vista Previa", {580, 840}).card;
+  Modal preview = MakeModal(holder, "Vista Previa", {580, 840});
+  Object& card = preview.card;
+  CloseOnBack(preview.root, [&roster] { roster.OcultarVistaPrevia(); });
 
   Label& title =
       MakeLabel(card, "Titulo Vista Previa", RectLayout::At({0.5f, 1}, {500, 64}, {0, -66}), "", 40, t.text, true);
@@ -238,6 +241,7 @@ Object& BuildRosterPanel(Object& parent) {
   Platform& platform = parent.GetScene().GetEngine().GetPlatform();
   SoundClick& click = AddSoundClick(parent, "Roster Click", sound::Click);
   Modal modal = MakeModal(parent, kRosterPanel, kCardSize);
+  CloseOnBack(modal);
   Object& root = modal.root;
   Object& card = modal.card;
   auto& panel = root.Add<RosterPanel>();

@@ -10,9 +10,11 @@
 #include "bottle/DrinkCode.h"
 #include "bottle/FbuttonGame.h"
 #include "bottle/GameWidgets.h"
+#include "game-ui/BackKey.h"
 #include "game-ui/MenuWidgets.h"
 #include "bottle/GetData.h"
 #include "bottle/GetbotteP.h"
+#include "bottle/LeavePanel.h"
 #include "bottle/MixData.h"
 #include "bottle/ObjGiro.h"
 #include "bottle/SeatLayouts.h"
@@ -101,11 +103,24 @@ struct Parts {
   Animation* roundAnim = nullptr;
   Object* deckDrawer = nullptr;
   Object* switching = nullptr;
+  Object* leavePanel = nullptr;
 };
 
 struct PartsHolder : Behaviour {
   Parts parts;
 };
+
+// Under way from the first spin until the standings show.
+bool InProgress(const Parts& p) {
+  bool ended = p.endPanels.withNames->ActiveSelf() || p.endPanels.withoutNames->ActiveSelf();
+  return (p.bottle->RondasCount > 0 || p.bottle->Ongiro) && !ended;
+}
+
+// Leaving a game in progress asks first; a game not started or over is left at once.
+void AskToLeave(Parts& p) {
+  if (InProgress(p)) p.leavePanel->SetActive(true);
+  else p.bank->SalirButton();
+}
 
 void Background(Parts& p, int modeCode) {
   Object& root = *p.root;
@@ -167,7 +182,7 @@ void TopBar(Parts& p, int modeCode) {
   const Theme& t = Theme::Current();
   Object& root = *p.root;
   Button& leave = MakeIconButton(root, "Button Salir", RectLayout::At({0, 1}, {96, 96}, {70, -70}), "icons/back.svg");
-  leave.AddListener([bank = p.bank] { bank->SalirButton(); });
+  leave.AddListener([&p] { AskToLeave(p); });
   Panel& pill = MakePanel(root, "Rondas", RectLayout::At({0.5f, 1}, {250, 80}, {-10, -70}), t.surface.WithAlpha(0.9f), 40);
   pill.borderWidth = 2;
   pill.borderColor = t.gold.WithAlpha(0.6f);
@@ -266,6 +281,7 @@ void DeckDrawer(Parts& p) {
   Button& close = MakeTextButton(c, "Button Cerrar", RectLayout::At({0.5f, 0}, {300, 90}, {0, 85}), "game.close",
                              ButtonStyle::Secondary);
   close.AddListener([&p] { p.deckDrawer->SetActive(false); });
+  CloseOnBack(drawer, [&p] { p.deckDrawer->SetActive(false); });
 
   Object& switching = p.root->AddChild("Panel Cambiando", RectLayout::Fill());
   MakeVeil(switching, "Veil", 0.8f);
@@ -339,6 +355,7 @@ void Wire(Parts& p) {
     closeTask(p.turn.dare.panel);
   });
   turn.loseOk->AddListener([&p] { p.turn.losePanel->SetActive(false); });
+  CloseOnBack(*turn.losePanel, [&p] { p.turn.losePanel->SetActive(false); });
   for (Object* repeat : {turn.truth.repeat, turn.dare.repeat})
     repeat->Get<Button>()->AddListener([&p] { p.speech->RepetirHabla(); });
   // The Mix icon follows each drawn truth or dare.
@@ -452,6 +469,9 @@ void BuildGameScene(Scene& scene) {
   p.endPanels = BuildEndPanels(*p.root, p.end->GetObject());
   DeckDrawer(p);
   BuildRulesPanels(*p.root);
+  p.leavePanel = &BuildLeavePanel(*p.root, [&p] { p.bank->SalirButton(); });
+  // Back closes the topmost panel (the deck drawer, the rules, the lose card); bare, it asks to leave.
+  p.root->AddChild("Tecla Atras").Add<BackKey>().onBare = [&p] { AskToLeave(p); };
   FillBottle(p);
   FillQuestionBank(p);
   FillEnd(p);

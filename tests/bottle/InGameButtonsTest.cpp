@@ -138,3 +138,32 @@ TEST(MessagePanel, ShowsAgainAtEveryRandomChoice) {
     EXPECT_FALSE(g.h.Visible("Panel Mensaje"));
   }
 }
+
+// The back key and the back arrow: a game in progress asks before it is left; one not started is left
+// at once; an open panel is closed first.
+TEST(LeavingTheGame, AGameInProgressAsksFirst) {
+  BottleGame fresh;
+  fresh.h.Back();
+  EXPECT_EQ(fresh.h.SceneIndex(), scene::Menu) << "nothing to lose before the first spin";
+
+  BottleGame g({{"Ana", "Luis", "Eva"}});
+  g.Turn(true, true);
+  g.h.Tap("Button Barajas");
+  g.h.AdvanceGame(1);
+  g.h.Back();
+  EXPECT_FALSE(g.h.Visible("Panel Barajas"));
+  EXPECT_FALSE(g.h.Visible("Panel Abandonar")) << "the drawer closes first";
+  g.h.Back();
+  EXPECT_TRUE(g.h.Visible("Panel Abandonar"));
+  EXPECT_EQ(g.h.SceneIndex(), scene::Game);
+  ASSERT_TRUE(g.h.Tap("Seguir Jugando"));
+  g.h.AdvanceGame(1);
+  EXPECT_FALSE(g.h.Visible("Panel Abandonar"));
+
+  ASSERT_TRUE(g.h.Tap("Button Salir"));
+  EXPECT_TRUE(g.h.Visible("Panel Abandonar")) << "the back arrow asks too";
+  g.h.AdvanceGame(0.5);
+  ASSERT_TRUE(g.h.Tap("Abandonar"));
+  g.h.Frame();
+  EXPECT_EQ(g.h.SceneIndex(), scene::Menu);
+}

@@ -240,6 +240,18 @@ TEST(MainMenu, TheBackKeyAsksBeforeLeaving) {
   EXPECT_TRUE(h.GetEngine().QuitRequested());
 }
 
+// Back closes the topmost open panel first; only the bare menu asks whether to quit.
+TEST(MainMenu, TheBackKeyClosesTheTopmostPanelFirst) {
+  Harness h;
+  LoadMenu(h);
+  h.Find("Panel Settings")->SetActive(true);
+  h.Back();
+  EXPECT_FALSE(h.Visible("Panel Settings"));
+  EXPECT_FALSE(h.Visible("Panel Salir")) << "the exit question does not stack over the settings";
+  h.Back();
+  EXPECT_TRUE(h.Visible("Panel Salir"));
+}
+
 TEST(MainMenu, LinksOpenTheConfiguredAddresses) {
   Harness h;
   std::string policy = "https://party.example/policy";
