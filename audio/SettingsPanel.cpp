@@ -38,7 +38,8 @@ Object& Row(Object& card, const std::string& name, float fromTop, const std::str
                          {1, 1, 1, 0.06f}, t.radius);
   row.borderWidth = 2;
   row.borderColor = {1, 1, 1, 0.08f};
-  RectLayout labelBox{{0, 0}, {0, 1}, {28, 10}, {28 + 240, -10}, {0, 0.5f}};
+  // Up to the row's left control, which sits 286 units from the right edge: a long caption wraps before it.
+  RectLayout labelBox{{0, 0}, {0, 1}, {28, 10}, {28 + 212, -10}, {0, 0.5f}};
   Label& label = MakeLabel(row.GetObject(), "Label", labelBox, "", t.textBody, t.text, true, HAlign::Left);
   Translate(label, labelKey);
   return row.GetObject();

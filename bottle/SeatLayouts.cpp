@@ -11,6 +11,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/SharedTextSize.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
@@ -101,6 +102,9 @@ SeatLayouts BuildSeatLayouts(Object& parent, Vec2 center) {
     layout.startAngle = -90;  // the first player sits nearest the phone's bottom edge
     seating.layouts[n].uitext = &ring;
     for (int i = 0; i < n; ++i) BuildSeat(ring, n, i, out, seating, seating.defoulUserImage);
+    // One name size for the whole table: a long name shrinks every seat's name alike.
+    auto& names = ring.Add<SharedTextSize>();
+    for (Object* seat : out.seats[n]) names.labels.push_back(seat->Get<DataPlayer>()->uitext);
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/SharedTextSize.h"
 #include "engine/ui/Theme.h"
 #include "game-ui/BackKey.h"
 #include "game-ui/MenuWidgets.h"
@@ -24,7 +25,7 @@ struct Rule {
 
 constexpr float kRowHeight = 112;
 
-void RuleRow(Object& card, const Rule& rule, int index, Color accent) {
+Label& RuleRow(Object& card, const Rule& rule, int index, Color accent) {
   const Theme& t = Theme::Current();
   float fromTop = 324 + kRowHeight * static_cast<float>(index);
   Panel& row = MakePanel(card, "Regla " + std::to_string(index + 1),
@@ -35,6 +36,7 @@ void RuleRow(Object& card, const Rule& rule, int index, Color accent) {
   RectLayout textBox{{0, 0}, {1, 1}, {100, 6}, {-18, -6}, {0.5f, 0.5f}};
   Label& text = MakeCaption(row.GetObject(), "Texto", textBox, rule.key, 25, t.text, false, HAlign::Left);
   text.style.minSize = 17;
+  return text;
 }
 
 Object& RulesCard(Object& parent, const std::string& name, const std::string& styleKey, const std::vector<Rule>& rules,
@@ -50,7 +52,10 @@ Object& RulesCard(Object& parent, const std::string& name, const std::string& st
   Panel& pill = MakePanel(modal.card, "Estilo", RectLayout::At({0.5f, 1}, {300, 48}, {0, -232}), accent, 24);
   Label& style = MakeCaption(pill.GetObject(), "Text", RectLayout::Fill(6), styleKey, 24, ink, true);
   style.style.wrap = false;
-  for (std::size_t i = 0; i < rules.size(); ++i) RuleRow(modal.card, rules[i], static_cast<int>(i), accent);
+  // The rows share one size, so that a longer rule does not set its row apart.
+  auto& rows = modal.card.Add<SharedTextSize>();
+  for (std::size_t i = 0; i < rules.size(); ++i)
+    rows.labels.push_back(&RuleRow(modal.card, rules[i], static_cast<int>(i), accent));
 
   animatorPanel& closer = modal.closer;
   Button& ok = MakeTextButton(modal.card, name + " Entendido", RectLayout::At({0.5f, 0}, {380, 96}, {0, 76}), "rules.ok",

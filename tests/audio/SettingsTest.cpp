@@ -4,6 +4,7 @@
 #include "audio/SoundObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "game-state/Keys.h"
 #include "tests/support/Harness.h"
 
@@ -152,5 +153,20 @@ TEST(SettingsPanel, StartsHiddenAndEitherCloseControlHidesIt) {
     EXPECT_TRUE(s.h.Tap(close));
     EXPECT_FALSE(s.h.Visible("Panel Settings")) << close;
     EXPECT_NE(s.h.Platform().played.back().find("sounds/click.wav"), std::string::npos) << close;
+  }
+}
+
+// A row's caption ends before its controls begin, whatever the language makes of it.
+TEST(SettingsLook, EachCaptionStopsShortOfItsRowsControls) {
+  Settings s(10);
+  for (const char* row : {"Control de rondas", "Control de vibracion"}) {
+    engine::Object& r = *s.h.Find(row);
+    engine::Vec2 caption[4], control[4];
+    r.Child(0)->WorldCorners(caption);  // the caption is the row's first child
+    for (auto& child : r.Children()) {
+      if (child.get() == r.Child(0) || !child->Get<engine::Button>()) continue;
+      child->WorldCorners(control);
+      EXPECT_LT(caption[2].x, control[0].x) << row << ": " << child->name;
+    }
   }
 }

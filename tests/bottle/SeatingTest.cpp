@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "bottle/DataPlayer.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game-state/PlayerPhoto.h"
 #include "tests/bottle/BottleFixture.h"
+#include "tests/support/FittedSize.h"
 
 namespace {
 
@@ -140,4 +142,15 @@ TEST(PhotoFiles, LongNamesStayApartAndShort) {
   EXPECT_NE(PhotoFileName(a), PhotoFileName(b));
   EXPECT_LE(PhotoFileName(a).size(), 210u);
   EXPECT_EQ(PhotoFileName(a), PhotoFileName(a)) << "the same name always maps to the same file";
+}
+
+// A full table reads as one set: a long name shrinks every name alike instead of standing out.
+TEST(Seating, EveryNameOfATableHasOneSize) {
+  std::vector<std::string> names = Roster(15);
+  names[4] = "Maximiliano José";
+  BottleGame g({names});
+  g.h.Frames(2);
+  std::set<int> sizes;
+  for (int i = 0; i < 15; ++i) sizes.insert(FittedSize(*g.Seating().Seat(i)->uitext));
+  EXPECT_EQ(sizes.size(), 1u);
 }

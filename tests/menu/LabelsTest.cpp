@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/render/Fonts.h"
@@ -11,6 +12,7 @@
 #include "game-ui/TraductorMult.h"
 #include "game-state/ResourceDir.h"
 #include "tests/menu/MenuTestSupport.h"
+#include "tests/support/FittedSize.h"
 #include "tests/support/LabelFit.h"
 
 using engine::Object;
@@ -94,4 +96,29 @@ TEST(Labels, AnEmptyTextForTheDeviceLanguageStaysEmpty) {
     label.text = "before";
   });
   EXPECT_EQ(t->TextGeneral->text, "");
+}
+
+// The rows of a rules card share one size in every language, the longest rule included.
+TEST(RulesLook, EveryRowOfACardHasOneSize) {
+  std::function<engine::Object*(engine::Object&, std::string_view)> within = [&](engine::Object& o, std::string_view name) {
+    if (o.name == name) return &o;
+    for (auto& child : o.Children())
+      if (engine::Object* found = within(*child, name)) return found;
+    return static_cast<engine::Object*>(nullptr);
+  };
+  for (const char* lang : {"es_ES", "en_US", "pt_BR", "fr_FR", "it_IT", "id_ID", "ru_RU", "de_DE"}) {
+    Harness h(Lang(lang));
+    h.GetEngine().Scenes().Register(90, [](engine::Scene& s) { BuildRulesPanels(s.Root()); });
+    h.Load(90);
+    for (const char* card : {"Reglas Sin Nombres", "Reglas Con Nombres"}) {
+      h.Find(card)->SetActive(true);
+      h.Frames(2);
+      std::set<int> sizes;
+      for (int row = 1; row <= 4; ++row) {
+        engine::Object* text = within(*within(*h.Find(card), "Regla " + std::to_string(row)), "Texto");
+        sizes.insert(FittedSize(*text->Get<engine::Label>()));
+      }
+      EXPECT_EQ(sizes.size(), 1u) << lang << " " << card;
+    }
+  }
 }

@@ -40,17 +40,21 @@ TEST_P(MenuScreens, RenderInEachLanguage) {
   h.Tap("Carta caliente");
   h.AdvanceGame(3);
   shot("sheet");
+  h.Back();  // closes the sheet
+  h.AdvanceGame(1);
   h.Back();
   h.AdvanceGame(2);
   shot("exit");
   h.Tap("Quedarme");
   h.AdvanceGame(1);
+  h.Tap("Carta caliente");
+  h.AdvanceGame(3);
   h.Tap("Jugar Sin Nombres");
   h.AdvanceGame(0.6);
   shot("launch");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuScreens, ::testing::Values("en_US", "de_DE", "ru_RU", "es_ES"));
+INSTANTIATE_TEST_SUITE_P(Languages, MenuScreens, ::testing::Values("en_US", "de_DE", "ru_RU", "es_ES", "fr_FR"));
 
 TEST(PanelScreens, PromotionAndRules) {
   Harness h(Lang("fr_FR"));

@@ -133,3 +133,14 @@ TEST(Roster, TheSixteenthNameIsRefusedEvenBeforeTheFirstRefresh) {
   EXPECT_EQ(r.Int(keys::playercount), 15);
   EXPECT_EQ(r.Counter(), "15/15");
 }
+
+// With one player on the list the hint asks for one more, in every language.
+TEST(RosterHint, WithOnePlayerItAsksForOneMore) {
+  for (auto [lang, hint] : {std::pair{"de_DE", "Füge noch mindestens einen Spieler hinzu"},
+                            std::pair{"en_US", "Add at least one more player"}}) {
+    RosterFixture f({{}, lang});
+    f.Open();
+    f.Add("Ana");
+    EXPECT_EQ(f.Editor().playHint->text, hint) << lang;
+  }
+}
