@@ -61,7 +61,7 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   task.text->style.lineSpacing = 1.2f;
 
   Button& repeat = MakeIconButton(c, truth ? "repeVozV" : "repeVozR", RectLayout::At({1, 1}, {80, 80}, {-70, -70}),
-                                  "icons/repeat.svg", ButtonStyle::Ghost);
+                                  "icons/replay_voice.svg", ButtonStyle::Ghost);
   task.repeat = &repeat.GetObject();
   task.repeat->SetActive(false);
 

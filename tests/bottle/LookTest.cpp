@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "tests/bottle/BottleFixture.h"
 
 // Renders the moments of a game to PNG files under the build folder, for review at a glance.
@@ -82,4 +84,20 @@ TEST(BottleLook, TheJudgeHintClearsThePromptBoxAndTheButtons) {
     EXPECT_LT(hint.second, box.first) << panel;
     EXPECT_GT(hint.first, badge.second) << panel << ": the points badge over the done button";
   }
+}
+
+// With voice on, the card offers to say the prompt again: a speaker with a replay arrow, not the
+// two-arrow look that reads as "draw another one".
+TEST(BottleLook, TheRepeatVoiceControlLooksLikeSpeech) {
+  BottleGame::Setup s{{"Ana", "Luis", "Eva"}, 1, 10, 1, 1};
+  BottleGame g(s);
+  g.SpinToChoice();
+  g.Truth();
+  g.h.AdvanceGame(2);
+  engine::Object* repeat = g.h.Find("repeVozV");
+  ASSERT_TRUE(repeat && repeat->ActiveInHierarchy());
+  auto* icon = repeat->GetInChildren<engine::Image>();
+  ASSERT_TRUE(icon && icon->sprite);
+  EXPECT_NE(icon->sprite->name.find("replay_voice"), std::string::npos) << icon->sprite->name;
+  EXPECT_TRUE(g.h.SaveScreenshot("game-truth-voice.png"));
 }
