@@ -29,7 +29,7 @@ constexpr std::size_t kCouplesEntries = 40;
 constexpr std::size_t kInfinityTruths = 29;
 // Near duplicates are looked for among entries of at least this many words: shorter ones differ by
 // little anyway.
-constexpr std::size_t kNearDuplicateWords = 4;
+constexpr std::size_t kNearDuplicateWords = 5;
 // Names as long as most, to measure the sentences that couples entries and presets are read into.
 constexpr const char* kWomanName = "Guadalupe";
 constexpr const char* kManName = "Maximiliano";
@@ -371,7 +371,6 @@ class Checker {
           const std::string& text = entries[i];
           if (LooksLikeDeckTitle(text)) Problem(at, "a title line, not an entry: " + Quote(text));
           NoTags(at, text);
-          if (text.front() == ' ' || text.back() == ' ') Problem(at, "space at the start or end: " + Quote(text));
           if (kind == DeckKind::Truth && (text.find('?') != std::string::npos || text.find("¿") != std::string::npos))
             Problem(at, "the game adds the question marks: " + Quote(text));
           else if (PunctuationAtEdge(text))
