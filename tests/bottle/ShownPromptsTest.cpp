@@ -94,17 +94,25 @@ TEST_P(EveryLanguage, APlayedGameShowsAndSaysOnlyThatLanguagesPromptsWithoutTags
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EveryLanguage,
-                         ::testing::Values(LanguageCase{"es_ES", GameLanguage::Spanish}, LanguageCase{"en_US", GameLanguage::English},
-                                           LanguageCase{"pt_BR", GameLanguage::Portuguese}, LanguageCase{"fr_FR", GameLanguage::French},
-                                           LanguageCase{"it_IT", GameLanguage::Italian}, LanguageCase{"id_ID", GameLanguage::Indonesian},
-                                           LanguageCase{"ru_RU", GameLanguage::Russian}, LanguageCase{"de_DE", GameLanguage::German}));
+                         ::testing::Values(LanguageCase{"es_ES", GameLanguage::Spanish},
+                                           LanguageCase{"en_US", GameLanguage::English},
+                                           LanguageCase{"pt_BR", GameLanguage::Portuguese},
+                                           LanguageCase{"fr_FR", GameLanguage::French},
+                                           LanguageCase{"it_IT", GameLanguage::Italian},
+                                           LanguageCase{"id_ID", GameLanguage::Indonesian},
+                                           LanguageCase{"ru_RU", GameLanguage::Russian},
+                                           LanguageCase{"de_DE", GameLanguage::German}));
 
 TEST(ShownPrompts, TagsNeverReachALabelOrTheVoice) {
   TempDir dir;
-  Write(dir, "decks/en/retosCasualIngle.txt", "[touch] Hug, if they agree\n[timer 30] Hop for thirty seconds\n[touch] [timer 10] Waltz\n");
+  // Every entry that can be drawn outside Mix is tagged.
+  Write(dir, "decks/en/retosCasualIngle.txt",
+        "[touch] Hug, if they agree\n[timer 30] Hop for thirty seconds\n[touch] [timer 10] Waltz\n");
   Write(dir, "decks/en/verdadesCasualIngle.txt", "[drink] Sip or soda?\n[touch] Hand or cheek?\n[timer 20] Twenty?\n");
-  Write(dir, "blocks/en/retoBorrachosIngle.txt", "[drink] Sip, or water\n[touch] [drink] Toast, if they agree\n[drink] [timer 5] Cheers\n");
-  Write(dir, "blocks/en/verdadesBorrachosIngle.txt", "[drink] Wine or juice?\n[drink] [timer 60] Gin or tea?\n[drink] Beer or cola?\n");
+  Write(dir, "blocks/en/retoBorrachosIngle.txt",
+        "[drink] Sip, or water\n[touch] [drink] Toast, if they agree\n[drink] [timer 5] Cheers\n");
+  Write(dir, "blocks/en/verdadesBorrachosIngle.txt",
+        "[drink] Wine or juice?\n[drink] [timer 60] Gin or tea?\n[drink] Beer or cola?\n");
   DeckLibrary tagged = DeckLibrary::Read(dir.Path().string());
   for (int mode : {mode::Divertido, mode::Locos}) {
     BottleGame g({{"Ana", "Luis"}, mode, 50, 1, 1});

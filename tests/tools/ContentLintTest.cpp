@@ -63,12 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
         "stand up, sing your favourite song from the very first verse to the very last one and then bow to you\"",
         "prizes/en.json Atrevido: 2 prizes, 15 wanted",
         "couples/en/verdadesIngleD.txt: 2 entries, 40 wanted",
-        "couples/en/verdadesIngleD.txt entry 2: the game adds the question marks: \"what did you think the first time you saw?\"",
+        "couples/en/verdadesIngleD.txt entry 2: the game adds the question marks: "
+        "\"what did you think the first time you saw?\"",
         "forms/en.json \"1\" dares 7: must be exactly \"Do 8 pushups\", not \"Do 8 push-ups\"",
         "lint/fr.json: missing: consent and soft drinks cannot be checked"));
 
 TEST(ContentLint, TitlesAreToldFromPrompts) {
-  for (const char* title : {"Fun — Dares", "Picantes - Retos", "Безумные — Действия", "Heiß — Pflicht", "Dares", "Fun truths"})
+  for (const char* title :
+       {"Fun — Dares", "Picantes - Retos", "Безумные — Действия", "Heiß — Pflicht", "Dares", "Fun truths"})
     EXPECT_TRUE(lint::LooksLikeDeckTitle(title)) << title;
   for (const char* prompt : {"Truth or dare: pick one for the player on your left.", "Tell the truth — or drink water?",
                              "Pick a dare", "Sing your favourite song"})

@@ -149,7 +149,9 @@ std::string Join(const std::vector<std::string>& words) {
   return out;
 }
 
-bool EndsWith(const std::string& s, std::string_view end) { return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0; }
+bool EndsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
 bool StartsWith(const std::string& s, std::string_view start) { return s.rfind(start, 0) == 0; }
 
 // Punctuation that may not open or close a couples fragment (it is read inside a sentence).
