@@ -47,7 +47,7 @@ void Write(const TempDir& dir, const std::string& relative, const std::string& t
 
 }  // namespace
 
-TEST(Draws, AFixedDeckNeverShowsItsTitle) {
+TEST(Draws, OutsideMixAFixedDeckNeverDrawsItsFirstEntry) {
   for (int mode : {0, 3}) {
     Bank bank(mode);
     Family family = *FamilyOfMode(mode);
@@ -62,11 +62,11 @@ TEST(Draws, AFixedDeckNeverShowsItsTitle) {
 
 TEST(Draws, ShortDecksAndEmptyListsLeaveTheTextAlone) {
   Bank bank(1, "en_US", 1);
-  bank.b().InstallDeck("retosCasualIngle", {"Title", "Only one"});
+  bank.b().InstallDeck("retosCasualIngle", {"First", "Only one"});
   for (int i = 0; i < 20; ++i) EXPECT_EQ(bank.Dare(), "Only one") << "a deck of two always gives entry 1";
   bank.b().Reto->text = "before";
   bank.g.h.Platform().sentences.clear();
-  for (auto deck : {std::vector<std::string>{"Title"}, std::vector<std::string>{}}) {
+  for (auto deck : {std::vector<std::string>{"First"}, std::vector<std::string>{}}) {
     bank.b().InstallDeck("retosCasualIngle", deck);
     EXPECT_EQ(bank.Dare(), "before");
   }
@@ -79,8 +79,8 @@ TEST(Draws, ShortDecksAndEmptyListsLeaveTheTextAlone) {
 TEST(Draws, TheSpokenSentenceJoinsNameTagAndText) {
   Bank bank(1, "es_ES", 1);
   bank.b().namesJugador = "Ana";
-  bank.b().InstallDeck("retosCasualEsp", {"Título", "Baila"});
-  bank.b().InstallDeck("verdadesCasualEsp", {"Título", "¿Miedo?"});
+  bank.b().InstallDeck("retosCasualEsp", {"Primero", "Baila"});
+  bank.b().InstallDeck("verdadesCasualEsp", {"¿Primero?", "¿Miedo?"});
   bank.Dare();
   bank.Truth();
   auto& said = bank.g.h.Platform().sentences;
@@ -88,7 +88,7 @@ TEST(Draws, TheSpokenSentenceJoinsNameTagAndText) {
   EXPECT_EQ(said[0], "es|Ana...  Reto.Baila");
   EXPECT_EQ(said[1], "es|Ana...  Verdad.¿Miedo?");
   Bank daring(0, "en_US", 1);
-  daring.b().InstallDeck("retosTraviesoIngle", {"Title", "Sing"});
+  daring.b().InstallDeck("retosTraviesoIngle", {"First", "Sing"});
   daring.Dare();
   EXPECT_EQ(daring.g.h.Platform().sentences.back(), "en|...   Dare.. Sing") << "Atrevido dares have their own tag";
 }
