@@ -3,6 +3,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileChooser.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Images.h"
@@ -30,6 +31,7 @@ struct Platform {
   Network* network = nullptr;
   HttpForm* http = nullptr;
   Speech* speech = nullptr;
+  FileChooser* fileChooser = nullptr;
 };
 
 }  // namespace engine
