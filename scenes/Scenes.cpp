@@ -19,6 +19,6 @@ void RegisterScenes(engine::Engine& engine) {
   engine.Scenes().Register(scene::Game, BuildGameScene);
   MenuPanels::Register({"roster", "panel.roster", "icons/players.svg", BuildRosterPanel});
   MenuPanels::Register({std::string(MenuPanels::kOwnDeck), "panel.own", "icons/edit.svg", BuildOwnDeckPanel});
-  MenuPanels::Register({"form", "panel.form", "icons/dare.svg",
+  MenuPanels::Register({"form", "panel.form", "icons/rules.svg",
                         [](engine::Object& parent) -> engine::Object& { return BuildPromptFormPanel(parent); }});
 }

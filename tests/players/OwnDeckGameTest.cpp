@@ -114,6 +114,7 @@ TEST(OwnDeckFromTheMenu, WritingFromTheSheetComesBackToTheSheetToPlay) {
 TEST(OwnDeckFromTheMenu, TheMenuEntriesOpenTheEditorToEditAndTheForm) {
   Harness h;
   LoadMenu(h);
+  EXPECT_EQ(h.Prefs().GetInt(keys::Playcount), 0) << "building the menu is not opening the form";
   ASSERT_TRUE(h.Tap("Acceso own"));
   h.Frame();
   EXPECT_TRUE(h.Visible(kOwnDeckPanel));
@@ -124,4 +125,5 @@ TEST(OwnDeckFromTheMenu, TheMenuEntriesOpenTheEditorToEditAndTheForm) {
   ASSERT_TRUE(h.Tap("Acceso form"));
   h.Frame();
   EXPECT_TRUE(h.Visible("RetoInterfa"));
+  EXPECT_EQ(h.Prefs().GetInt(keys::Playcount), 2);
 }
