@@ -10,7 +10,7 @@
 // import and the prompt form see them.
 enum class VoR { Verdad, Reto };
 
-inline constexpr int kOwnListCapacity = 200;  // entries a list holds; the editors and the import stop there
+inline constexpr int kOwnListCapacity = 200;  // entries a list holds; the list editor, the import and the form stop there
 inline constexpr int kOwnEntryLength = 140;   // characters, as many as the game's truth and dare panels hold
 inline constexpr int kOwnToPlay = 2;          // entries of each kind a game needs
 

@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PromptForm, CountsRunFromOneToTenWithTheirRowsAndControls) {
   Form f("en_US", 1);
   EXPECT_EQ(f.h.Text("NumeroRetos"), "1/10");
+  EXPECT_EQ(f.h.Text("NumeroVerdades"), "1/10");
+  EXPECT_FALSE(f.h.Find("ButtonVerdadesMenos")->ActiveSelf());
   EXPECT_FALSE(f.h.Visible("ButtonRetosMenos"));
   EXPECT_TRUE(f.h.Visible("ButtonRetosMas"));
   EXPECT_TRUE(f.h.Visible("R1obj"));
