@@ -25,13 +25,26 @@ const char* AtrevidoDareTag(GameLanguage language) {
 constexpr const char* kOwnDareTag = "...  Reto.. ";
 constexpr const char* kOwnTruthTag = "... Verdad.. ";
 
+// An own list as the game plays it: the filled slots 1 to top slot, in slot order, no more of them than
+// the entry count says (the quick editor fills slots without counting them), and none that would show
+// nothing (a count above the filled slots, left by the quick editor's clear, would otherwise leave
+// places that show an empty text).
+std::vector<std::string> OwnList(engine::PreferenceStore& prefs, const engine::ListKeys& keys) {
+  engine::NumberedList list(prefs, keys);
+  std::vector<std::string> out;
+  for (int n = 1, top = list.TopSlot(), size = list.EntryCount(); n <= top && static_cast<int>(out.size()) < size; ++n)
+    if (std::string text = list.Slot(n); text.find_first_not_of(" \t\r\n") != std::string::npos)
+      out.push_back(std::move(text));
+  return out;
+}
+
 }  // namespace
 
 void GetData::Start() {
   hablar = Prefs().GetInt(keys::habla) == 1;
   modoGame = Prefs().GetInt(keys::Modo);
-  addVerdad = engine::NumberedList(Prefs(), keys::OwnTruths).ReadArray();
-  addReto = engine::NumberedList(Prefs(), keys::OwnDares).ReadArray();
+  addVerdad = OwnList(Prefs(), keys::OwnTruths);
+  addReto = OwnList(Prefs(), keys::OwnDares);
 }
 
 ObjGiro* GetData::Bottle() const {

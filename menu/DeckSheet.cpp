@@ -12,6 +12,8 @@
 #include "menu/Lanzamiento.h"
 #include "menu/MenuPanels.h"
 #include "menu/changeFon.h"
+#include "players/OwnDeckPanel.h"
+#include "players/OwnLists.h"
 #include "players/RosterPanel.h"
 
 void DeckSheet::Open(int card) {
@@ -56,12 +58,17 @@ void DeckSheet::Hide() { GetObject().SetActive(false); }
 
 void DeckSheet::Play(bool withNames) {
   if (current < 0 || !menu) return;
+  const DeckCard& deck = DeckCards()[current];
+  // The own deck needs two truths and two dares: with fewer, its editor opens first, and its play control
+  // comes back here.
+  if (deck.jugar == &FuncioButt::AñadirJugar && !OwnDeckPlayable(Prefs()) &&
+      OpenOwnDeckToPlay(GetScene(), [this, withNames] { Play(withNames); }))
+    return;
   // Named play seats two players at least: with fewer, the roster opens first, and its play control
   // comes back here to start this deck, with names or, with an empty roster, without.
   if (withNames && Prefs().GetInt(keys::playercount) < 2 &&
       OpenRosterToPlay(GetScene(), [this] { Play(Prefs().GetInt(keys::conName) == 1); }))
     return;
-  const DeckCard& deck = DeckCards()[current];
   if (withNames) menu->OnConNOmbre();
   else menu->OfSInNombre();
   (menu->*deck.jugar)();
@@ -72,6 +79,9 @@ void DeckSheet::Play(bool withNames) {
 
 void DeckSheet::WriteOwn() {
   if (!menu) return;
+  int card = current;
   Close();
+  // The editor takes the selection's place; its play control brings this sheet back to choose how to play.
+  OwnDeckPlaysNext(GetScene(), [this, card] { Open(card); });
   menu->Añadir();
 }

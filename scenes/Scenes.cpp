@@ -7,6 +7,8 @@
 #include "menu/IntroScene.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuScene.h"
+#include "players/InputData.h"
+#include "players/OwnDeckPanel.h"
 #include "players/RosterPanel.h"
 
 void RegisterScenes(engine::Engine& engine) {
@@ -16,4 +18,7 @@ void RegisterScenes(engine::Engine& engine) {
   engine.Scenes().Register(scene::Menu, BuildMenuScene);
   engine.Scenes().Register(scene::Game, BuildGameScene);
   MenuPanels::Register({"roster", "panel.roster", "icons/players.svg", BuildRosterPanel});
+  MenuPanels::Register({std::string(MenuPanels::kOwnDeck), "panel.own", "icons/edit.svg", BuildOwnDeckPanel});
+  MenuPanels::Register({"form", "panel.form", "icons/rules.svg",
+                        [](engine::Object& parent) -> engine::Object& { return BuildPromptFormPanel(parent); }});
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopDevice.h"
+#include "engine/desktop/DesktopFileChooser.h"
 #include "engine/desktop/DesktopGallery.h"
 #include "engine/desktop/DesktopNetwork.h"
 #include "engine/desktop/EspeakSpeech.h"
@@ -96,10 +97,11 @@ struct DesktopPlatform::Services {
   CurlHttpForm http;
   EspeakSpeech speech;
   SdlClipboard clipboard;
+  DesktopFileChooser fileChooser;
 
   explicit Services(const Options& o)
       : device(o.language), files(o.dataDir), gallery(images, ToMainThread()), http(ToMainThread()),
-        speech(audio, ToMainThread()) {}
+        speech(audio, ToMainThread()), fileChooser(ToMainThread()) {}
 
   // Answers from worker threads go to the engine's queue once the program has set it.
   std::function<void(std::function<void()>)> ToMainThread() {
@@ -115,6 +117,7 @@ DesktopPlatform::DesktopPlatform(const Options& options) : services_(std::make_u
   platform_ = Platform{&s.device, &s.files,  &s.images, &s.audio,   &s.vibrator, &s.gallery, &s.notifications,
                        &s.push,   &s.review, &s.share,  &s.browser, &s.network,  &s.http,    &s.speech,
                        &s.clipboard};
+  platform_.fileChooser = &s.fileChooser;
 }
 
 DesktopPlatform::~DesktopPlatform() = default;

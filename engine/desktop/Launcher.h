@@ -14,5 +14,7 @@ bool Launch(const std::vector<std::string>& argv);
 bool LaunchAndCheck(const std::vector<std::string>& argv, int patienceMs);
 // Runs one and collects what it prints; nullopt when it could not run or failed.
 std::optional<std::string> RunForOutput(const std::vector<std::string>& argv);
+// Whether an executable of that name is in one of the folders of PATH.
+bool ProgramOnPath(const std::string& program);
 
 }  // namespace engine

@@ -208,6 +208,40 @@ class FakeGallery : public Gallery {
   HeadlessPlatform& p_;
 };
 
+class FakeFileChooser : public FileChooser {
+ public:
+  explicit FakeFileChooser(HeadlessPlatform& p) : p_(p) {}
+  bool Available() override { return p_.fileChooserAvailable; }
+  Answer<OpenedFile> OpenFile(const FileFilter& filter, std::size_t maxBytes) override {
+    std::string patterns;
+    for (const auto& pattern : filter.patterns) patterns += pattern + " ";
+    p_.Record("file-open", patterns + std::to_string(maxBytes));
+    Answer<OpenedFile> a;
+    std::string path = Next();
+    a.Set(path.empty() ? OpenedFile{} : ReadChosenFile(path, maxBytes));
+    return a;
+  }
+  Answer<SavedFile> SaveFile(const std::string& suggestedName, const FileFilter&, Bytes content) override {
+    p_.Record("file-save", suggestedName);
+    Answer<SavedFile> a;
+    SavedFile saved;
+    saved.path = Next();
+    saved.chosen = !saved.path.empty();
+    saved.written = saved.chosen && WriteChosenFile(saved.path, content);
+    a.Set(saved);
+    return a;
+  }
+
+ private:
+  std::string Next() {
+    if (p_.fileChoices.empty()) return {};
+    std::string path = p_.fileChoices.front();
+    p_.fileChoices.pop_front();
+    return path;
+  }
+  HeadlessPlatform& p_;
+};
+
 class SilentClip : public AudioClip {
  public:
   SilentClip(std::string name, float length) : name_(std::move(name)), length_(length) {}
@@ -259,9 +293,10 @@ struct HeadlessPlatform::Services {
   FakeNetwork network;
   FakeSpeech speech;
   FakeClipboard clipboard;
+  FakeFileChooser fileChooser;
   Services(HeadlessPlatform& p, const std::string& dataDir)
       : device(p), files(dataDir), audio(p), vibrator(p), gallery(p), notifications(p), push(p), review(p),
-        share(p), browser(p), network(p), speech(p), clipboard(p) {}
+        share(p), browser(p), network(p), speech(p), clipboard(p), fileChooser(p) {}
 };
 
 HeadlessPlatform::HeadlessPlatform(const std::string& dataDir)
@@ -270,6 +305,7 @@ HeadlessPlatform::HeadlessPlatform(const std::string& dataDir)
   platform_ = Platform{&s.device,  &s.files,   nullptr,   &s.audio,   &s.vibrator, &s.gallery, &s.notifications,
                        &s.push,    &s.review,  &s.share,  &s.browser, &s.network,  &s.network, &s.speech,
                        &s.clipboard};
+  platform_.fileChooser = &s.fileChooser;
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;

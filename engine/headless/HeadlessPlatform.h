@@ -69,6 +69,10 @@ class HeadlessPlatform {
   std::string galleryPermission = "Granted";
   bool answerGalleryAtOnce = true;
   Answer<GalleryPick> galleryAnswer;  // the last pick's
+  // File chooser: the next chosen paths, in order; an empty path or an empty queue cancels. Chosen files
+  // are read and written for real, with the limits the desktop's chooser keeps.
+  std::deque<std::string> fileChoices;
+  bool fileChooserAvailable = true;
   // Audio
   std::vector<std::string> played;     // clip names, in order
   int stops = 0;

@@ -4,6 +4,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileChooser.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Images.h"
@@ -32,6 +33,7 @@ struct Platform {
   HttpForm* http = nullptr;
   Speech* speech = nullptr;
   Clipboard* clipboard = nullptr;
+  FileChooser* fileChooser = nullptr;
 };
 
 }  // namespace engine

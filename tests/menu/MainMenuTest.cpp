@@ -117,6 +117,11 @@ TEST_P(CardWiring, TheTappedCardPlaysTheDeckItShows) {
   h.Prefs().SetInt(keys::conName, c.withNames ? 0 : 1);
   // Two players are seated already: with fewer, playing with names opens the roster first.
   for (const char* name : {"Ana", "Luis"}) engine::NumberedList(h.Prefs(), keys::Roster).Add(name);
+  // The own deck holds two truths and two dares: with fewer, playing it opens its editor first.
+  for (const char* text : {"a", "b"}) {
+    engine::NumberedList(h.Prefs(), keys::OwnTruths).Add(text);
+    engine::NumberedList(h.Prefs(), keys::OwnDares).Add(text);
+  }
   OpenModeSelection(h);
   CentreCard(h, c.card);
   ASSERT_TRUE(h.Tap(c.card));
