@@ -12,6 +12,7 @@
 #include "menu/Lanzamiento.h"
 #include "menu/MenuPanels.h"
 #include "menu/changeFon.h"
+#include "couples/CouplesPanel.h"
 #include "players/RosterPanel.h"
 
 void DeckSheet::Open(int card) {
@@ -38,6 +39,8 @@ void DeckSheet::Open(int card) {
       sparkles->GetObject().SetActive(true);
     }
   }
+  for (engine::Object* o : deckChoices) o->SetActive(!deck.PlaysCouples());
+  for (engine::Object* o : coupleChoices) o->SetActive(deck.PlaysCouples());
   if (ownButton)
     ownButton->SetActive(deck.jugar == &FuncioButt::AñadirJugar && menu->NumeroVoR && MenuPanels::Find(MenuPanels::kOwnDeck));
   if (deck.select) (menu->*deck.select)();
@@ -62,12 +65,18 @@ void DeckSheet::Play(bool withNames) {
       OpenRosterToPlay(GetScene(), [this] { Play(Prefs().GetInt(keys::conName) == 1); }))
     return;
   const DeckCard& deck = DeckCards()[current];
+  if (deck.PlaysCouples()) return;
   if (withNames) menu->OnConNOmbre();
   else menu->OfSInNombre();
   (menu->*deck.jugar)();
   menu->CheckGoModo();
   auto at = [this](const auto& list) { return current < static_cast<int>(list.size()) ? list[current] : nullptr; };
   if (lanzamiento) lanzamiento->Mostrar(at(art), at(backdrops), true);
+}
+
+void DeckSheet::PlayCouples(int level) {
+  if (current < 0 || !DeckCards()[current].PlaysCouples()) return;
+  if (OpenCouplesToPlay(GetScene(), level)) Close();
 }
 
 void DeckSheet::WriteOwn() {

@@ -1,6 +1,8 @@
 #include "scenes/Scenes.h"
 
 #include "audio/Vibrations.h"
+#include "couples/CouplesPanel.h"
+#include "couples/CouplesScene.h"
 #include "scenes/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Theme.h"
@@ -15,5 +17,7 @@ void RegisterScenes(engine::Engine& engine) {
   engine.Scenes().Register(scene::Intro, BuildIntroScene);
   engine.Scenes().Register(scene::Menu, BuildMenuScene);
   engine.Scenes().Register(scene::Game, BuildGameScene);
+  engine.Scenes().Register(scene::Couples, BuildCouplesScene);
   MenuPanels::Register({"roster", "panel.roster", "icons/players.svg", BuildRosterPanel});
+  MenuPanels::Register({"couples", "panel.couples", "icons/couples.svg", BuildCouplesPanel});
 }
