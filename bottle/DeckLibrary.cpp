@@ -9,21 +9,6 @@
 
 namespace {
 
-std::string Suffix(GameLanguage language, DeckKind kind) {
-  switch (language) {
-    case GameLanguage::Spanish: return "Esp";
-    case GameLanguage::English: return "Ingle";
-    case GameLanguage::Portuguese: return "Portugues";
-    case GameLanguage::French: return "Frances";
-    case GameLanguage::Italian: return kind == DeckKind::Dare ? "Italioano" : "Italiano";
-    case GameLanguage::Indonesian: return "Indone";
-    case GameLanguage::Russian: return "Ruso";
-    case GameLanguage::German: return "Aleman";
-    case GameLanguage::None: return "";
-  }
-  return "";
-}
-
 std::string FamilyWord(Family f) {
   switch (f) {
     case Family::Travieso: return "Travieso";
@@ -37,20 +22,13 @@ std::string FamilyWord(Family f) {
   return "";
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::stringstream s(text);
-  for (std::string line; std::getline(s, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) out.push_back(line);
-  }
-  return out;
+// Takes the markers off one entry; what cannot be read is a problem of the file's entry.
+std::string TakeTags(const std::string& entry, const std::string& where, std::size_t index, std::vector<PromptTags>& tags,
+                     std::vector<std::string>& problems) {
+  Prompt p = ReadPrompt(entry);
+  for (const auto& problem : p.problems) problems.push_back(where + " entry " + std::to_string(index + 1) + ": " + problem);
+  tags.push_back(p.tags);
+  return p.text;
 }
 
 std::string Trim(const std::string& s) {
@@ -64,7 +42,7 @@ std::string Trim(const std::string& s) {
 
 std::string DeckName(Family family, DeckKind kind, GameLanguage language) {
   std::string k = kind == DeckKind::Dare ? "retos" : "verdades";
-  std::string s = Suffix(language, kind), f = FamilyWord(family);
+  std::string s(LanguageSuffix(language, kind)), f = FamilyWord(family);
   switch (family) {
     case Family::Travieso:
     case Family::Casual:
@@ -99,27 +77,43 @@ std::optional<int> LoaderPosition(Family family, DeckKind kind, GameLanguage lan
   return std::nullopt;
 }
 
+std::string DeckPath(Family family, DeckKind kind, GameLanguage language) {
+  return std::string(LoaderPosition(family, kind, language) ? "blocks/" : "decks/") + std::string(LanguageCode(language)) +
+         "/" + DeckName(family, kind, language) + ".txt";
+}
+
 DeckLibrary DeckLibrary::Read(const std::string& contentDir) {
   DeckLibrary lib;
   lib.blocks.resize(LoaderTable().size());
-  for (GameLanguage lang : kContentLanguages) {
-    std::string code(LanguageCode(lang));
+  for (GameLanguage lang : kContentLanguages)
     for (int fi = 0; fi < kFamilyCount; ++fi)
       for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth}) {
         auto family = static_cast<Family>(fi);
-        std::string name = DeckName(family, kind, lang);
+        std::string name = DeckName(family, kind, lang), where = DeckPath(family, kind, lang);
         auto position = LoaderPosition(family, kind, lang);
-        std::string path = contentDir + (position ? "/blocks/" : "/decks/") + code + "/" + name + ".txt";
-        auto text = ReadFile(path);
+        auto text = ReadTextFile(contentDir + "/" + where);
+        std::vector<PromptTags>& tags = lib.tags[name];
         if (!text) {
-          lib.problems.push_back("missing " + path);
+          lib.problems.push_back("missing " + contentDir + "/" + where);
           if (!position) lib.decks[name] = {};
           continue;
         }
-        if (position) lib.blocks[*position] = std::move(*text);
-        else lib.decks[name] = Lines(*text);
+        if (position) {
+          // The loader cuts its blocks again when it installs them: an entry left empty stays a blank
+          // line, which it cuts into one empty sentence, so the tags stay entry by entry.
+          std::string block;
+          auto entries = SplitSentences(*text);
+          for (std::size_t i = 0; i < entries.size(); ++i) {
+            std::string shown = Trim(TakeTags(entries[i], where, i, tags, lib.problems));
+            block += (shown.empty() ? std::string(" ") : shown) + "\n";
+          }
+          lib.blocks[*position] = std::move(block);
+        } else {
+          std::vector<std::string> entries = EntryLines(*text);
+          for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = TakeTags(entries[i], where, i, tags, lib.problems);
+          lib.decks[name] = std::move(entries);
+        }
       }
-  }
   return lib;
 }
 
@@ -137,6 +131,12 @@ std::map<std::string, std::vector<std::string>> DeckLibrary::AllDecks() const {
   for (std::size_t i = 0; i < table.size() && i < blocks.size(); ++i)
     all[DeckName(table[i].family, table[i].kind, table[i].language)] = SplitSentences(blocks[i]);
   return all;
+}
+
+const std::vector<PromptTags>& DeckLibrary::Tags(const std::string& deck) const {
+  static const std::vector<PromptTags> none;
+  auto it = tags.find(deck);
+  return it == tags.end() ? none : it->second;
 }
 
 std::vector<std::string> SplitSentences(const std::string& block) {

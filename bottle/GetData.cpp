@@ -77,7 +77,7 @@ void GetData::Draw(DeckKind kind) {
   auto family = FamilyOfMode(modoGame);
   if (!family || language == GameLanguage::None) return;
   const auto& deck = Deck(*family, kind, language);
-  // Entry 0 is the deck's title and is never drawn, so a deck needs two entries to give a draw.
+  // Outside Mix, entry 0 of a fixed deck is never drawn, so a deck needs two entries to give a draw.
   if (deck.size() < 2) return;
   const std::string& text = deck[static_cast<std::size_t>(Rand().Range(1, static_cast<int>(deck.size())))];
   if (target) target->text = text;

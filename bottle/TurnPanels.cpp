@@ -41,7 +41,7 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   const Theme& t = Theme::Current();
   TurnPanels::Task task;
   Panel* card = nullptr;
-  task.panel = &ModalCard(root, name, {650, 820}, &card);
+  task.panel = &ModalCard(root, name, TurnText::kCard, &card);
   Object& c = card->GetObject();
   Color accent = truth ? kTruthTop : kDareTop;
   card->topColor = Color::Lerp(t.surfaceRaised, accent, 0.25f);
@@ -53,15 +53,19 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   task.name = &MakeLabel(c, truth ? "playerNameVerda" : "playerNameReto", RectLayout::TopBand(30, 204, 252),
                          "", t.textLarge, t.textMuted, true);
   task.name->style.wrap = false;
-  Panel& box = MakePanel(c, "Text Box", {{0, 0.5f}, {1, 0.5f}, {36, -166}, {-36, 140}, {0.5f, 0.5f}}, {0, 0, 0, 0.25f}, t.radius);
+  Panel& box = MakePanel(c, "Text Box",
+                         {{0, 0.5f}, {1, 0.5f}, {TurnText::kFrameSide, TurnText::kFrameBottom},
+                          {-TurnText::kFrameSide, TurnText::kFrameTop}, {0.5f, 0.5f}},
+                         {0, 0, 0, 0.25f}, t.radius);
   box.borderWidth = 2;
   box.borderColor = accent.WithAlpha(0.5f);
-  task.text = &MakeLabel(box.GetObject(), truth ? "Verdad" : "Reto", RectLayout::Fill(26), "", 40, t.text, true);
-  task.text->style.minSize = 24;
-  task.text->style.lineSpacing = 1.2f;
+  task.text = &MakeLabel(box.GetObject(), truth ? "Verdad" : "Reto", RectLayout::Fill(TurnText::kInset), "", TurnText::kSize,
+                         t.text, TurnText::kBold);
+  task.text->style = TurnText::Style();
+  task.text->style.color = t.text;
 
   Button& repeat = MakeIconButton(c, truth ? "repeVozV" : "repeVozR", RectLayout::At({1, 1}, {80, 80}, {-70, -70}),
-                                  "icons/repeat.svg", ButtonStyle::Ghost);
+                                  "icons/replay_voice.svg", ButtonStyle::Ghost);
   task.repeat = &repeat.GetObject();
   task.repeat->SetActive(false);
 
@@ -113,6 +117,15 @@ void BuildEmoji(Object& root, TurnPanels& out) {
 }
 
 }  // namespace
+
+TextStyle TurnText::Style() {
+  TextStyle s;
+  s.size = kSize;
+  s.minSize = kMinSize;
+  s.bold = kBold;
+  s.lineSpacing = kLineSpacing;
+  return s;
+}
 
 TurnPanels BuildTurnPanels(Object& root) {
   const Theme& t = Theme::Current();

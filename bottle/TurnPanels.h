@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/render/TextLayout.h"
+
 namespace engine {
 class Animation;
 class Animator;
@@ -10,6 +13,18 @@ class Label;
 class Object;
 class Panel;
 }  // namespace engine
+
+// The drawn truth or dare as its panel shows it: the card, the framed box in it (from the card's middle),
+// the text's box inside the frame and the text's look. The content check fits every entry with these.
+struct TurnText {
+  static constexpr engine::Vec2 kCard{650, 820};
+  static constexpr float kFrameSide = 36, kFrameBottom = -166, kFrameTop = 140;
+  static constexpr float kInset = 26;  // between the frame and the text
+  static constexpr engine::Vec2 kBox{kCard.x - 2 * (kFrameSide + kInset), kFrameTop - kFrameBottom - 2 * kInset};
+  static constexpr float kSize = 40, kMinSize = 24, kLineSpacing = 1.2f;
+  static constexpr bool kBold = true;
+  static engine::TextStyle Style();
+};
 
 // The panels of a turn: the choice with its countdown, the truth and the dare with their judgement
 // buttons, the penalty of nameless play, the time-up message, the floating points and the emoji bursts.

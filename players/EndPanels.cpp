@@ -67,9 +67,12 @@ void Prizes(Object& box, RewardWnier& reward) {
                                    &reward.textSuaves,   &reward.textPicantes,  &reward.textLocos};
   for (std::size_t d = 0; d < std::size(kPrizeDecks); ++d)
     for (const std::string& text : table[kPrizeDecks[d]]) {
-      Label& l = MakeLabel(box, std::string("Premio ") + kPrizeDecks[d], RectLayout::Inset(20, 8, 20, 56),
-                           text, t.textLarge, t.text, true);
-      l.style.minSize = 20;
+      Label& l = MakeLabel(box, std::string("Premio ") + kPrizeDecks[d],
+                           RectLayout::Inset(PrizeText::kTextSide, PrizeText::kTextBottom, PrizeText::kTextSide,
+                                             PrizeText::kTextTop),
+                           text, t.textLarge, t.text, PrizeText::kBold);
+      l.style = PrizeText::Style();
+      l.style.color = t.text;
       l.GetObject().SetActive(false);
       lists[d]->push_back(&l.GetObject());
     }
@@ -77,11 +80,19 @@ void Prizes(Object& box, RewardWnier& reward) {
 
 }  // namespace
 
+TextStyle PrizeText::Style() {
+  TextStyle s;
+  s.size = Theme::Current().textLarge;
+  s.minSize = kMinSize;
+  s.bold = kBold;
+  return s;
+}
+
 EndPanels BuildEndPanels(Object& root, Object& controller) {
   const Theme& t = Theme::Current();
   EndPanels out;
   Panel* card = nullptr;
-  out.withNames = &ModalCard(root, "Panel Fin Con Nombres", {680, 1180}, &card);
+  out.withNames = &ModalCard(root, "Panel Fin Con Nombres", PrizeText::kCard, &card);
   Object& c = card->GetObject();
 
   MakeImage(c, "Crown", RectLayout::At({0.5f, 1}, {120, 110}, {0, -65}), "icons/crown.svg").color = t.gold;
@@ -93,8 +104,8 @@ EndPanels BuildEndPanels(Object& root, Object& controller) {
   out.winnerName->style.outline = 2;
   AddPulse(out.winnerName->GetObject(), 0.05f);
 
-  Panel& prizeBox = MakePanel(c, "Premio", RectLayout::TopBand(36, 280, 470), t.primaryDeep.WithAlpha(0.5f),
-                              t.radius);
+  Panel& prizeBox = MakePanel(c, "Premio", RectLayout::TopBand(PrizeText::kBoxSide, -PrizeText::kBoxTop, -PrizeText::kBoxBottom),
+                              t.primaryDeep.WithAlpha(0.5f), t.radius);
   prizeBox.topColor = t.primary.WithAlpha(0.45f);
   prizeBox.borderWidth = 2;
   prizeBox.borderColor = t.gold.WithAlpha(0.6f);

@@ -27,6 +27,7 @@
 #include "game-ui/animatorPanel.h"
 #include "players/itenData.h"
 #include "players/playersBottle.h"
+#include "players/NameLength.h"
 
 using namespace engine;
 
@@ -126,8 +127,21 @@ void BuildNameField(Object& card, playersBottle& roster, RosterPanel& panel, Sou
                                 Translated(panel, "roster.placeholder"), kMaxName);
   field.cornerRadius = 46;
   field.padding = 26;
+  field.trailingSpace = 60;  // the length counter
   field.style.size = t.textBody;
   roster.inputPlayers = &field;
+  auto& length = field.GetObject().Add<NameLength>();
+  length.field = &field;
+  length.count = &MakeLabel(field.GetObject(), "Largo Nombre", RectLayout{{1, 0}, {1, 1}, {-92, 0}, {-24, 0}, {0.5f, 0.5f}},
+                            "", t.textSmall, t.textMuted, true, HAlign::Right);
+  length.count->style.wrap = false;
+  length.shake = &field.GetObject().Add<Animation>();
+  AnimationClip shake;
+  shake.name = "Shake";
+  shake.tweens = {Tween::Rotate(0, 2.5f, GameSeconds(0.05f)),
+                  Tween::Rotate(2.5f, -2.5f, GameSeconds(0.1f), Ease::InOutQuad, GameSeconds(0.05f)),
+                  Tween::Rotate(-2.5f, 0, GameSeconds(0.05f), Ease::InOutQuad, GameSeconds(0.15f))};
+  length.shake->AddClip(shake);
   Button& add = MakeIconButton(card, "Añadir Jugador", RectLayout::At({1, 1}, {100, 92}, {-30 - 50, -158}),
                                "icons/plus.svg", ButtonStyle::Primary);
   OnTap(add, &click, [&roster] { roster.AñadirPLayersBotella(); });

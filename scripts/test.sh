@@ -16,6 +16,7 @@ ctest --preset debug -j "$jobs"
 
 echo "== content check"
 build/debug/tools/contentlint content
+build/debug/tools/contentlint --check-readme content
 
 echo "== sanitizer build and tests"
 cmake --preset sanitize > /dev/null

@@ -133,4 +133,11 @@ TextLines LayoutText(Fonts& fonts, const std::string& text, const TextStyle& sty
   }
 }
 
+bool FitsComfortably(Fonts& fonts, const std::string& text, const TextStyle& style, int boxWidth, int boxHeight) {
+  TextStyle s = style;
+  s.minSize = std::ceil(style.size * kComfortableShare);
+  TextLines lines = LayoutText(fonts, text, s, 1.0f, boxWidth, boxHeight);
+  return lines.fits && lines.pixelSize >= s.minSize;
+}
+
 }  // namespace engine

@@ -43,6 +43,11 @@ struct TextLines {
 TextLines LayoutText(Fonts& fonts, const std::string& text, const TextStyle& style, float pixelsPerUnit,
                      int boxWidth, int boxHeight);
 
+// Shrinking is the safety net, not the design: a text that needs much of it reads as cramped. A text
+// fits comfortably when it fits its box at this share of its font size or more.
+inline constexpr float kComfortableShare = 0.8f;
+bool FitsComfortably(Fonts& fonts, const std::string& text, const TextStyle& style, int boxWidth, int boxHeight);
+
 // The code points of a UTF-8 string (invalid bytes become U+FFFD), and their count.
 std::vector<char32_t> DecodeUtf8(const std::string& text);
 std::size_t CodePointCount(const std::string& text);

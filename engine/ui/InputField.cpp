@@ -30,6 +30,7 @@ void InputField::SetText(std::string value) {
     if (static_cast<int>(cps.size()) > maxLength) {
       value.clear();
       for (int i = 0; i < maxLength; ++i) value += EncodeUtf8(cps[i]);
+      if (onLimitReached) onLimitReached();
     }
   }
   if (value == text) return;
@@ -64,7 +65,10 @@ void InputField::TakeInput(const std::string& typed, const std::vector<EditKey>&
       cp = '\n';
     }
     if (cp < 0x20 && cp != '\n') continue;
-    if (maxLength > 0 && static_cast<int>(CodePointCount(next)) >= maxLength) break;
+    if (maxLength > 0 && static_cast<int>(CodePointCount(next)) >= maxLength) {
+      if (onLimitReached) onLimitReached();
+      break;
+    }
     next += EncodeUtf8(cp);
   }
   SetText(next);
@@ -74,7 +78,7 @@ void InputField::Draw(Painter& p, const DrawContext& ctx) {
   const Rect& r = ctx.local;
   p.FillRoundedRect(ctx.world, r, cornerRadius, Shade(color, ctx.alpha), Shade(color, ctx.alpha));
   p.StrokeRoundedRect(ctx.world, r, cornerRadius, borderWidth, Shade(focused_ ? focusBorderColor : borderColor, ctx.alpha));
-  Rect box{r.x + padding, r.y + padding / 2, r.w - 2 * padding, r.h - padding};
+  Rect box{r.x + padding, r.y + padding / 2, r.w - 2 * padding - trailingSpace, r.h - padding};
   if (box.w <= 0 || box.h <= 0) return;
   TextStyle s = style;
   s.hAlign = HAlign::Left;

@@ -24,8 +24,10 @@ class InputField : public Graphic {
   Color borderColor{1, 1, 1, 0.25f};
   Color focusBorderColor{1, 1, 1, 0.9f};
   float padding = 16;
+  float trailingSpace = 0;  // kept free at the right end, for a counter drawn over the field
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;
+  std::function<void()> onLimitReached;  // typing or pasting ran into maxLength and was cut
 
   InputField() { raycastTarget = true; }
   void SetText(std::string value);

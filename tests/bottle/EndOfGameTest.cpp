@@ -4,6 +4,9 @@
 
 #include "bottle/DataPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/render/Fonts.h"
+#include "players/EndPanels.h"
+#include "players/PrizeTexts.h"
 #include "players/RewardWnier.h"
 #include "players/finRinstante.h"
 #include "players/winerdata.h"
@@ -124,3 +127,28 @@ TEST(Prizes, AStrangeModeOrAnEmptyListGivesNoPrize) {
   EndWith(empty, {1, 0});
   EXPECT_EQ(empty.End().argumentoWin, "");
 }
+
+namespace {
+class PrizePanel : public ::testing::TestWithParam<const char*> {};
+}  // namespace
+
+TEST_P(PrizePanel, HoldsEveryPrizeOfTheLanguageAtFourFifthsOfItsFontSizeOrMore) {
+  BottleGame::Setup setup{{"Ana", "Luis"}};
+  setup.language = GetParam();
+  BottleGame g(setup);
+  engine::Fonts fonts;
+  std::set<std::string> lists;
+  for (auto& child : g.h.Find("Premio")->Children()) {
+    if (child->name.rfind("Premio ", 0) != 0) continue;
+    lists.insert(child->name);
+    const engine::Label& label = *child->Get<engine::Label>();
+    engine::Vec2 box = child->Size();
+    EXPECT_EQ(box, PrizeText::kBox) << "the content check measures the same box";
+    EXPECT_EQ(label.style.size, PrizeText::Style().size);
+    EXPECT_TRUE(engine::FitsComfortably(fonts, label.text, label.style, static_cast<int>(box.x), static_cast<int>(box.y)))
+        << GetParam() << " " << child->name << ": \"" << label.text << "\"";
+  }
+  EXPECT_EQ(lists.size(), std::size(kPrizeDecks)) << "every deck has prizes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PrizePanel, ::testing::Values("es_ES", "en_US", "pt_BR", "fr_FR", "it_IT", "id_ID", "ru_RU", "de_DE"));

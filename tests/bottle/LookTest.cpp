@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "bottle/DataPlayer.h"
+#include "bottle/DeckLibrary.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
+#include "game-state/GameLanguage.h"
+#include "game-state/ResourceDir.h"
+#include "players/PrizeTexts.h"
+#include "engine/ui/Image.h"
 #include "tests/bottle/BottleFixture.h"
 
 // Renders the moments of a game to PNG files under the build folder, for review at a glance.
@@ -81,5 +89,52 @@ TEST(BottleLook, TheJudgeHintClearsThePromptBoxAndTheButtons) {
     auto badge = Span(*Within(*Within(p, "Button Cumplido"), "Badge"));
     EXPECT_LT(hint.second, box.first) << panel;
     EXPECT_GT(hint.first, badge.second) << panel << ": the points badge over the done button";
+  }
+}
+
+// With voice on, the card offers to say the prompt again: a speaker with a replay arrow, not the
+// two-arrow look that reads as "draw another one".
+TEST(BottleLook, TheRepeatVoiceControlLooksLikeSpeech) {
+  BottleGame::Setup s{{"Ana", "Luis", "Eva"}, 1, 10, 1, 1};
+  BottleGame g(s);
+  g.SpinToChoice();
+  g.Truth();
+  g.h.AdvanceGame(2);
+  engine::Object* repeat = g.h.Find("repeVozV");
+  ASSERT_TRUE(repeat && repeat->ActiveInHierarchy());
+  auto* icon = repeat->GetInChildren<engine::Image>();
+  ASSERT_TRUE(icon && icon->sprite);
+  EXPECT_NE(icon->sprite->name.find("replay_voice"), std::string::npos) << icon->sprite->name;
+  EXPECT_TRUE(g.h.SaveScreenshot("game-truth-voice.png"));
+}
+
+// The longest prompt and the longest prize of the languages with the longest words, on their panels.
+TEST(BottleLook, TheLongestPromptAndPrizeFitInGermanAndRussian) {
+  for (auto [locale, suffix] : {std::pair{"de_DE", "Aleman"}, std::pair{"ru_RU", "Ruso"}}) {
+    BottleGame::Setup s{{"Ana", "Luis"}};
+    s.language = locale;
+    BottleGame g(s);
+    std::string prompt, prize;
+    for (const auto& [deck, entries] : DeckLibrary::Shipped(ResourceDir() + "/content").AllDecks())
+      if (deck.find(suffix) != std::string::npos)
+        for (const std::string& e : entries)
+          if (engine::CodePointCount(e) > engine::CodePointCount(prompt)) prompt = e;
+    for (const auto& [deck, prizes] : LoadPrizes(ResourceDir() + "/content", CurrentLanguage(*g.h.Platform().Get().device)))
+      for (const std::string& p : prizes)
+        if (engine::CodePointCount(p) > engine::CodePointCount(prize)) prize = p;
+    g.SpinToChoice();
+    g.Truth();
+    g.Bank().Verdad->text = prompt;
+    g.h.AdvanceGame(2);
+    EXPECT_TRUE(g.h.SaveScreenshot(std::string("game-longest-prompt-") + locale + ".png"));
+    g.TapIn("Panel Verdad", "Button Cumplido");
+    for (int i = 0; i < 2; ++i) g.Seating().Seat(i)->puntos = i;
+    g.Bottle().RondasCount = g.End().finrondas;
+    g.End().ComprobarFinRondas();
+    g.h.Frame();
+    for (auto& child : g.h.Find("Premio")->Children())
+      if (child->ActiveSelf() && child->name.rfind("Premio ", 0) == 0) child->Get<engine::Label>()->text = prize;
+    g.h.AdvanceGame(3);
+    EXPECT_TRUE(g.h.SaveScreenshot(std::string("game-longest-prize-") + locale + ".png"));
   }
 }

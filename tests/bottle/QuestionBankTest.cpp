@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "bottle/DeckLibrary.h"
 #include "bottle/orderReto.h"
 #include "tests/bottle/BottleFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -36,9 +39,15 @@ struct Bank {
   BottleGame g;
 };
 
+void Write(const TempDir& dir, const std::string& relative, const std::string& text) {
+  std::filesystem::path p = dir.Path() / relative;
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
 }  // namespace
 
-TEST(Draws, AFixedDeckNeverShowsItsTitle) {
+TEST(Draws, OutsideMixAFixedDeckNeverDrawsItsFirstEntry) {
   for (int mode : {0, 3}) {
     Bank bank(mode);
     Family family = *FamilyOfMode(mode);
@@ -53,11 +62,11 @@ TEST(Draws, AFixedDeckNeverShowsItsTitle) {
 
 TEST(Draws, ShortDecksAndEmptyListsLeaveTheTextAlone) {
   Bank bank(1, "en_US", 1);
-  bank.b().InstallDeck("retosCasualIngle", {"Title", "Only one"});
+  bank.b().InstallDeck("retosCasualIngle", {"First", "Only one"});
   for (int i = 0; i < 20; ++i) EXPECT_EQ(bank.Dare(), "Only one") << "a deck of two always gives entry 1";
   bank.b().Reto->text = "before";
   bank.g.h.Platform().sentences.clear();
-  for (auto deck : {std::vector<std::string>{"Title"}, std::vector<std::string>{}}) {
+  for (auto deck : {std::vector<std::string>{"First"}, std::vector<std::string>{}}) {
     bank.b().InstallDeck("retosCasualIngle", deck);
     EXPECT_EQ(bank.Dare(), "before");
   }
@@ -70,8 +79,8 @@ TEST(Draws, ShortDecksAndEmptyListsLeaveTheTextAlone) {
 TEST(Draws, TheSpokenSentenceJoinsNameTagAndText) {
   Bank bank(1, "es_ES", 1);
   bank.b().namesJugador = "Ana";
-  bank.b().InstallDeck("retosCasualEsp", {"Título", "Baila"});
-  bank.b().InstallDeck("verdadesCasualEsp", {"Título", "¿Miedo?"});
+  bank.b().InstallDeck("retosCasualEsp", {"Primero", "Baila"});
+  bank.b().InstallDeck("verdadesCasualEsp", {"¿Primero?", "¿Miedo?"});
   bank.Dare();
   bank.Truth();
   auto& said = bank.g.h.Platform().sentences;
@@ -79,7 +88,7 @@ TEST(Draws, TheSpokenSentenceJoinsNameTagAndText) {
   EXPECT_EQ(said[0], "es|Ana...  Reto.Baila");
   EXPECT_EQ(said[1], "es|Ana...  Verdad.¿Miedo?");
   Bank daring(0, "en_US", 1);
-  daring.b().InstallDeck("retosTraviesoIngle", {"Title", "Sing"});
+  daring.b().InstallDeck("retosTraviesoIngle", {"First", "Sing"});
   daring.Dare();
   EXPECT_EQ(daring.g.h.Platform().sentences.back(), "en|...   Dare.. Sing") << "Atrevido dares have their own tag";
 }
@@ -178,6 +187,26 @@ TEST(Loader, InstallsOnlyTheBlocksItHas) {
   const auto& t = LoaderTable();
   EXPECT_EQ(bank.b().decks[DeckName(t[9].family, t[9].kind, t[9].language)], (std::vector<std::string>{"new", "deck"}));
   EXPECT_EQ(bank.b().Deck(Family::Secreto, DeckKind::Truth, GameLanguage::German), before) << "position 14 untouched";
+}
+
+TEST(Library, TakesTheTagsOffEveryEntryOfDecksAndBlocksAndKeepsThemEntryByEntry) {
+  TempDir dir;
+  Write(dir, "decks/en/retosCasualIngle.txt", "[touch] Hug, if they agree\nSing\n[timer 30] Hop for thirty seconds\n");
+  Write(dir, "blocks/en/retoBorrachosIngle.txt", "[drink] Sip your drink or water\n   \n[touch] [drink] Toast, if they agree\n[kiss] x\n");
+  DeckLibrary lib = DeckLibrary::Read(dir.Path().string());
+  EXPECT_EQ(lib.decks["retosCasualIngle"], (std::vector<std::string>{"Hug, if they agree", "Sing", "Hop for thirty seconds"}))
+      << "line 0 is an entry like any other";
+  EXPECT_EQ(lib.Tags("retosCasualIngle"), (std::vector<PromptTags>{{true, false, 0}, {}, {false, false, 30}}));
+  auto all = lib.AllDecks();
+  EXPECT_EQ(all["retoBorrachosIngle"], (std::vector<std::string>{"Sip your drink or water", "", "Toast, if they agree", "[kiss] x"}));
+  EXPECT_EQ(lib.Tags("retoBorrachosIngle"), (std::vector<PromptTags>{{false, true, 0}, {}, {true, true, 0}, {}}))
+      << "a blank entry keeps its place";
+  auto position = *LoaderPosition(Family::Borrachos, DeckKind::Dare, GameLanguage::English);
+  EXPECT_EQ(SplitSentences(lib.blocks[position]), all["retoBorrachosIngle"]) << "the loader gets the texts without markers";
+  EXPECT_NE(std::find(lib.problems.begin(), lib.problems.end(),
+                      "blocks/en/retoBorrachosIngle.txt entry 4: unknown tag \"[kiss]\""),
+            lib.problems.end());
+  EXPECT_TRUE(lib.Tags("noSuchDeck").empty());
 }
 
 TEST(Content, EveryDeckGivesDrawsInEveryLanguage) {

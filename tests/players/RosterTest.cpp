@@ -144,3 +144,20 @@ TEST(RosterHint, WithOnePlayerItAsksForOneMore) {
     EXPECT_EQ(f.Editor().playHint->text, hint) << lang;
   }
 }
+
+// A name longer than the field holds is not cut silently: the count shows the limit and the field shakes.
+TEST(RosterNameField, ShowsItsLimitWhileTyping) {
+  RosterFixture f;
+  f.Open();
+  f.h.Tap("inputPlayers");
+  f.h.Type("Maximiliana");
+  EXPECT_EQ(f.h.Text("Largo Nombre"), "11/20");
+  auto* shake = f.h.Get<engine::Animation>("inputPlayers");
+  EXPECT_FALSE(shake->IsPlaying());
+  f.h.Type(" de los Ángeles Ruiz");
+  EXPECT_EQ(f.Editor().inputPlayers->text, "Maximiliana de los Á");
+  EXPECT_EQ(f.h.Text("Largo Nombre"), "20/20");
+  EXPECT_TRUE(shake->IsPlaying());
+  f.h.AdvanceGame(2);
+  EXPECT_TRUE(f.h.SaveScreenshot("roster-name-limit.png"));
+}

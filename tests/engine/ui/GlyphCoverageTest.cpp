@@ -64,7 +64,7 @@ TEST(Glyphs, EveryCharacterOfTheContentIsInDejaVuSansAndBold) {
   std::vector<std::string> broken;
   for (const char* lang : kLanguages) {
     std::size_t decks = 0;
-    for (const char* folder : {"decks", "blocks"}) {
+    for (const char* folder : {"decks", "blocks", "couples"}) {
       const fs::path dir = content / folder / lang;
       if (!fs::is_directory(dir)) continue;
       for (const auto& entry : fs::directory_iterator(dir)) {
@@ -80,6 +80,15 @@ TEST(Glyphs, EveryCharacterOfTheContentIsInDejaVuSansAndBold) {
     const fs::path prizes = content / "prizes" / (std::string(lang) + ".json");
     ASSERT_TRUE(fs::exists(prizes)) << prizes;
     CollectJson(nlohmann::json::parse(ReadFile(prizes)), "prizes/" + std::string(lang), points, broken);
+    const fs::path infinity = content / "infinity" / (std::string(lang) + ".txt");
+    std::istringstream truths(fs::exists(infinity) ? ReadFile(infinity) : "");
+    std::string truth;
+    for (int n = 1; std::getline(truths, truth); ++n)
+      Collect(truth, "infinity/" + std::string(lang) + ".txt:" + std::to_string(n), points, broken);
+    for (std::string folder : {"forms", "couples-presets"}) {
+      const fs::path file = content / folder / (std::string(lang) + ".json");
+      if (fs::exists(file)) CollectJson(nlohmann::json::parse(ReadFile(file)), folder + "/" + lang, points, broken);
+    }
   }
   for (const auto& entry : fs::directory_iterator(content / "labels"))
     if (entry.path().extension() == ".json")

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bottle/DeckLibrary.h"
+#include "bottle/TurnPanels.h"
 #include "engine/window/OffscreenCanvas.h"
 #include "engine/render/Painter.h"
 #include "engine/sdl/SdlImages.h"
@@ -13,7 +13,6 @@
 #include "game-state/ResourceDir.h"
 #include "tests/support/TestScene.h"
 
-namespace fs = std::filesystem;
 using engine::RectLayout;
 using engine::TextStyle;
 using engine::Vec2;
@@ -21,15 +20,8 @@ using engine::Vec2;
 namespace {
 
 // The text box of the game's truth and dare panels, and the look of their text.
-constexpr Vec2 kDareBox{526, 278};
-TextStyle DareStyle() {
-  TextStyle s;
-  s.size = 40;
-  s.bold = true;
-  s.minSize = 24;
-  s.lineSpacing = 1.2f;
-  return s;
-}
+constexpr Vec2 kDareBox = TurnText::kBox;
+TextStyle DareStyle() { return TurnText::Style(); }
 
 std::string FirstCodePoints(const std::string& text, std::size_t n) {
   std::string out;
@@ -40,29 +32,27 @@ std::string FirstCodePoints(const std::string& text, std::size_t n) {
 
 // The longest entry of a language's decks, lengthened with the longest words found there until it has
 // 140 characters: the most a panel must hold.
-std::string LongestDare(const std::string& lang) {
-  std::string longest, words;
+std::string LongestDare(GameLanguage lang) {
+  std::string longest;
   std::vector<std::string> all;
-  for (const auto& entry : fs::directory_iterator(fs::path(ResourceDir()) / "content" / "decks" / lang)) {
-    std::ifstream in(entry.path());
-    std::string line;
-    std::getline(in, line);  // the deck's title
-    while (std::getline(in, line)) {
-      if (engine::CodePointCount(line) > engine::CodePointCount(longest)) longest = line;
-      std::size_t p = 0;
-      for (std::size_t q; (q = line.find(' ', p)) != std::string::npos || p < line.size(); p = q + 1) {
-        all.push_back(line.substr(p, q == std::string::npos ? std::string::npos : q - p));
-        if (q == std::string::npos) break;
+  auto decks = DeckLibrary::Read(ResourceDir() + "/content").AllDecks();
+  for (int f = 0; f < kFamilyCount; ++f)
+    for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth})
+      for (const std::string& line : decks[DeckName(static_cast<Family>(f), kind, lang)]) {
+        if (engine::CodePointCount(line) > engine::CodePointCount(longest)) longest = line;
+        std::size_t p = 0;
+        for (std::size_t q; (q = line.find(' ', p)) != std::string::npos || p < line.size(); p = q + 1) {
+          all.push_back(line.substr(p, q == std::string::npos ? std::string::npos : q - p));
+          if (q == std::string::npos) break;
+        }
       }
-    }
-  }
   std::sort(all.begin(), all.end(), [](auto& a, auto& b) { return engine::CodePointCount(a) > engine::CodePointCount(b); });
   std::string text = longest;
   for (std::size_t i = 0; engine::CodePointCount(text) < 140 && i < all.size(); ++i) text += " " + all[i];
   return FirstCodePoints(text, 140);
 }
 
-class DarePanel : public ::testing::TestWithParam<const char*> {};
+class DarePanel : public ::testing::TestWithParam<GameLanguage> {};
 
 }  // namespace
 
@@ -84,7 +74,7 @@ TEST_P(DarePanel, HoldsTheLongestDareWithoutOverflowing) {
   Harness h;
   LoadTestScene(h, [&text](engine::Scene& s) {
     s.Root().Add<engine::Camera>().backgroundColor = {0, 0, 0, 1};
-    auto& label = engine::MakeLabel(s.Root(), "Reto", RectLayout::At({0.5f, 0.5f}, kDareBox), text, 40, {1, 1, 1, 1});
+    auto& label = engine::MakeLabel(s.Root(), "Reto", RectLayout::At({0.5f, 0.5f}, kDareBox), text, TurnText::kSize, {1, 1, 1, 1});
     label.style = DareStyle();
     label.style.outline = 2;
   });
@@ -103,7 +93,7 @@ TEST_P(DarePanel, HoldsTheLongestDareWithoutOverflowing) {
   EXPECT_EQ(outside, 0) << "pixels of the text outside its box";
 }
 
-INSTANTIATE_TEST_SUITE_P(EightLanguages, DarePanel, ::testing::Values("es", "en", "pt", "fr", "it", "id", "ru", "de"));
+INSTANTIATE_TEST_SUITE_P(EightLanguages, DarePanel, ::testing::ValuesIn(kContentLanguages));
 
 TEST(TextFit, ShrinksOnlyAsFarAsNeededAndNeverBelowTheSmallestSize) {
   StartSdlForTests();

@@ -1,0 +1,194 @@
+#include "game-state/ContentFiles.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <sstream>
+
+namespace {
+
+std::string Code(GameLanguage language) { return std::string(LanguageCode(language)); }
+
+// The rank of each marker in the order they must come in.
+int MarkerRank(const std::string& name) {
+  if (name == "touch") return 1;
+  if (name == "drink") return 2;
+  if (name.rfind("timer ", 0) == 0) return 3;
+  return 0;
+}
+
+std::optional<int> TimerSeconds(const std::string& digits) {
+  if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  int n = std::stoi(digits);
+  if (n < kTimerMinSeconds || n > kTimerMaxSeconds) return std::nullopt;
+  return n;
+}
+
+std::vector<std::string> ReadLinesFile(const std::string& contentDir, const std::string& relative,
+                                       std::vector<std::string>* problems) {
+  auto text = ReadTextFile(contentDir + "/" + relative);
+  if (!text) {
+    if (problems) problems->push_back(relative + ": missing");
+    return {};
+  }
+  return EntryLines(*text);
+}
+
+DareTruthTable ReadDareTruthFile(const std::string& contentDir, const std::string& relative,
+                                 std::span<const char* const> keys, std::vector<std::string>* problems) {
+  DareTruthTable table;
+  auto problem = [&](const std::string& what) {
+    if (problems) problems->push_back(relative + ": " + what);
+  };
+  auto text = ReadTextFile(contentDir + "/" + relative);
+  if (!text) {
+    problem("missing");
+    return table;
+  }
+  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    problem("not a JSON object");
+    return table;
+  }
+  for (const char* key : keys) {
+    auto it = doc.find(key);
+    if (it == doc.end() || !it->is_object()) {
+      problem(std::string("no \"") + key + "\" object");
+      continue;
+    }
+    DareTruthLists& lists = table[key];
+    for (auto [name, list] : {std::pair{"dares", &lists.dares}, std::pair{"truths", &lists.truths}}) {
+      auto items = it->find(name);
+      if (items == it->end() || !items->is_array()) {
+        problem(std::string("\"") + key + "\" has no list of " + name);
+        continue;
+      }
+      for (const auto& item : *items)
+        if (item.is_string()) list->push_back(item.get<std::string>());
+        else problem(std::string("one of the ") + name + " of \"" + key + "\" is not a text");
+    }
+  }
+  return table;
+}
+
+// Forms and couples presets exist in these languages.
+bool HasFormLanguage(GameLanguage language) {
+  switch (language) {
+    case GameLanguage::Spanish:
+    case GameLanguage::English:
+    case GameLanguage::Portuguese:
+    case GameLanguage::French:
+    case GameLanguage::Italian:
+    case GameLanguage::German: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::string_view LanguageSuffix(GameLanguage language, DeckKind kind) {
+  switch (language) {
+    case GameLanguage::Spanish: return "Esp";
+    case GameLanguage::English: return "Ingle";
+    case GameLanguage::Portuguese: return "Portugues";
+    case GameLanguage::French: return "Frances";
+    case GameLanguage::Italian: return kind == DeckKind::Dare ? "Italioano" : "Italiano";
+    case GameLanguage::Indonesian: return "Indone";
+    case GameLanguage::Russian: return "Ruso";
+    case GameLanguage::German: return "Aleman";
+    case GameLanguage::None: return "";
+  }
+  return "";
+}
+
+Prompt ReadPrompt(const std::string& line) {
+  Prompt p;
+  std::size_t at = 0;
+  int last = 0;
+  while (at < line.size() && line[at] == '[') {
+    std::size_t close = line.find(']', at);
+    if (close == std::string::npos) break;
+    std::string name = line.substr(at + 1, close - at - 1);
+    int rank = MarkerRank(name);
+    if (rank == 0) {
+      p.problems.push_back("unknown tag \"[" + name + "]\"");
+      break;
+    }
+    if (rank <= last) p.problems.push_back("tags repeated or out of order (touch, drink, timer): \"[" + name + "]\"");
+    last = std::max(last, rank);
+    if (rank == 1) p.tags.touch = true;
+    if (rank == 2) p.tags.drink = true;
+    if (rank == 3) {
+      if (auto seconds = TimerSeconds(name.substr(6))) p.tags.timerSeconds = *seconds;
+      else
+        p.problems.push_back("a timer takes whole seconds from " + std::to_string(kTimerMinSeconds) + " to " +
+                             std::to_string(kTimerMaxSeconds) + ": \"[" + name + "]\"");
+    }
+    at = close + 1;
+    if (at >= line.size() || line[at] != ' ' || (at + 1 < line.size() && line[at + 1] == ' ')) {
+      p.problems.push_back("a tag is followed by exactly one space: \"[" + name + "]\"");
+      while (at < line.size() && line[at] == ' ') ++at;
+    } else {
+      ++at;
+    }
+  }
+  p.text = line.substr(at);
+  return p;
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> EntryLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream s(text);
+  for (std::string line; std::getline(s, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) out.push_back(line);
+  }
+  return out;
+}
+
+std::string CouplesDeckName(DeckKind kind, int level, GameLanguage language) {
+  std::string name = kind == DeckKind::Dare ? "retos" : "verdades";
+  if (language != GameLanguage::Spanish) name += LanguageSuffix(language, kind);
+  return name + (level == 0 ? "D" : "S");
+}
+
+std::string CouplesDeckPath(DeckKind kind, int level, GameLanguage language) {
+  return "couples/" + Code(language) + "/" + CouplesDeckName(kind, level, language) + ".txt";
+}
+
+std::vector<std::string> ReadCouplesDeck(const std::string& contentDir, DeckKind kind, int level, GameLanguage language,
+                                         std::vector<std::string>* problems) {
+  return ReadLinesFile(contentDir, CouplesDeckPath(kind, level, language), problems);
+}
+
+bool HasFormDefaults(GameLanguage language) { return HasFormLanguage(language); }
+std::string FormDefaultsPath(GameLanguage language) { return "forms/" + Code(language) + ".json"; }
+
+DareTruthTable ReadFormDefaults(const std::string& contentDir, GameLanguage language, std::vector<std::string>* problems) {
+  return ReadDareTruthFile(contentDir, FormDefaultsPath(language), kFormModes, problems);
+}
+
+bool HasCouplesPresets(GameLanguage language) { return HasFormLanguage(language); }
+std::string CouplesPresetsPath(GameLanguage language) { return "couples-presets/" + Code(language) + ".json"; }
+
+DareTruthTable ReadCouplesPresets(const std::string& contentDir, GameLanguage language,
+                                  std::vector<std::string>* problems) {
+  return ReadDareTruthFile(contentDir, CouplesPresetsPath(language), kPresetLevels, problems);
+}
+
+std::string InfinityTruthsPath(GameLanguage language) { return "infinity/" + Code(language) + ".txt"; }
+
+std::vector<std::string> ReadInfinityTruths(const std::string& contentDir, GameLanguage language,
+                                            std::vector<std::string>* problems) {
+  return ReadLinesFile(contentDir, InfinityTruthsPath(language), problems);
+}

@@ -1,0 +1,583 @@
+#include "tools/contentlint/ContentLint.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "bottle/DeckLibrary.h"
+#include "bottle/TurnPanels.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
+#include "game-state/ContentFiles.h"
+#include "players/EndPanels.h"
+#include "players/PrizeTexts.h"
+
+namespace fs = std::filesystem;
+
+namespace lint {
+
+namespace {
+
+// What every language must have at least.
+constexpr std::size_t kPlayableDeckEntries = 60;  // outside Mix: entry 0 of a deck is never drawn there
+constexpr std::size_t kPrizesPerDeck = 15;
+constexpr std::size_t kCouplesEntries = 40;
+constexpr std::size_t kInfinityTruths = 29;
+// Near duplicates are looked for among entries of at least this many words: shorter ones differ by
+// little anyway.
+constexpr std::size_t kNearDuplicateWords = 5;
+// Names as long as most, to measure the sentences that couples entries and presets are read into.
+constexpr const char* kWomanName = "Guadalupe";
+constexpr const char* kManName = "Maximiliano";
+
+// The menu's name of each deck family, in the order of the families.
+constexpr const char* kDeckNames[kFamilyCount] = {"Atrevido", "Divertido", "Caliente", "Sexuales",
+                                                  "Suaves",   "Picantes",  "Locos"};
+
+// The texts that must stand exactly at their places: other parts of the game rely on them.
+struct ExactText {
+  bool preset;  // a couples preset, else a form default
+  GameLanguage language;
+  const char* key;
+  DeckKind kind;
+  std::size_t index;
+  const char* text;
+};
+constexpr ExactText kExactTexts[] = {
+    {false, GameLanguage::Spanish, "1", DeckKind::Dare, 0, "Hacer 8 flexiones de pecho"},
+    {false, GameLanguage::Spanish, "1", DeckKind::Dare, 1, "Baila con un desconocido"},
+    {false, GameLanguage::Spanish, "1", DeckKind::Truth, 0, "¿Babeas cuando duermes?"},
+    {false, GameLanguage::English, "1", DeckKind::Dare, 1, "Use one of your shoes as a telephone in public"},
+    {false, GameLanguage::English, "1", DeckKind::Dare, 6, "Do 8 pushups"},
+    {false, GameLanguage::English, "1", DeckKind::Truth, 6, "When was the last time you cried?"},
+    {false, GameLanguage::English, "0", DeckKind::Dare, 7, "Act as the animal that the group chooses"},
+    {false, GameLanguage::English, "0", DeckKind::Truth, 2, "What is your worst habit?"},
+    {false, GameLanguage::English, "3", DeckKind::Dare, 12, "Request a kiss from a stranger"},
+    {true, GameLanguage::Spanish, "1", DeckKind::Dare, 1, ", Baila  por 1 minuto con"},
+    {true, GameLanguage::Spanish, "1", DeckKind::Dare, 4, ", canta una musica por 1 minuto con"},
+    {true, GameLanguage::Spanish, "1", DeckKind::Truth, 2, ", conoces algun secreto de"},
+    {true, GameLanguage::Spanish, "0", DeckKind::Truth, 1, ", conoces el primer amor de "},
+    {true, GameLanguage::English, "1", DeckKind::Dare, 1, ", dance salsa for 1 minute with"},
+    {true, GameLanguage::English, "1", DeckKind::Dare, 2, "Repeat everything you say for 2 minutes"},
+    {true, GameLanguage::English, "1", DeckKind::Dare, 4, ", sing a music for 1 minute with"},
+    {true, GameLanguage::English, "1", DeckKind::Truth, 2, ", you know some secret of"},
+    {true, GameLanguage::English, "0", DeckKind::Dare, 0, ", Stick your finger in the nose of"},
+};
+
+// The words that a deck's title ends with: its kind.
+const std::set<std::string> kKindWords = {
+    "dares",    "dare",      "truths",   "truth",    "retos",    "reto",    "verdades", "verdad",   "desafios",
+    "desafíos", "desafio",   "desafío",  "défis",    "défi",     "vérités", "vérité",   "obblighi", "obbligo",
+    "verità",   "tantangan", "jujur",    "pflicht",  "pflichten", "wahrheit", "wahrheiten", "действия", "действие",
+    "правда",   "prizes",    "prize",    "premios",  "prêmios",  "premi",   "prix",     "hadiah",   "призы",
+    "preise"};
+
+std::string Kind(DeckKind kind) { return kind == DeckKind::Dare ? "dares" : "truths"; }
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+// Words of the lint's lists for one language, matched as lower-case parts of an entry.
+struct LintWords {
+  std::vector<std::string> contact, consent, drink, softDrink;
+  bool loaded = false;
+};
+
+bool HasAny(const std::string& lower, const std::vector<std::string>& parts) {
+  return std::any_of(parts.begin(), parts.end(), [&](const std::string& p) { return lower.find(p) != std::string::npos; });
+}
+
+// Strict UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates.
+bool ValidUtf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < len; ++k) {
+      auto cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc >> 6) != 2) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
+char32_t LowerCodePoint(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  if ((c >= 0x100 && c <= 0x137 && c % 2 == 0) || (c >= 0x139 && c <= 0x148 && c % 2 == 1) ||
+      (c >= 0x14A && c <= 0x177 && c % 2 == 0) || (c >= 0x179 && c <= 0x17E && c % 2 == 1))
+    return c + 1;
+  if (c == 0x178) return 0xFF;
+  if (c >= 0x410 && c <= 0x42F) return c + 32;
+  if (c >= 0x400 && c <= 0x40F) return c + 80;
+  return c;
+}
+
+bool IsWordCodePoint(char32_t c) {
+  if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;  // Latin-1 punctuation and signs
+  if (c >= 0x2000 && c <= 0x206F) return false;           // general punctuation: quotes, dashes, ellipsis
+  return !(c >= 0x3000 && c <= 0x303F);
+}
+
+// Lower-case words, punctuation dropped: what two entries are compared by.
+std::vector<std::string> WordsOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::string word;
+  for (char32_t c : engine::DecodeUtf8(text)) {
+    if (IsWordCodePoint(c)) {
+      word += engine::EncodeUtf8(LowerCodePoint(c));
+    } else if (!word.empty()) {
+      out.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) out.push_back(std::move(word));
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& words) {
+  std::string out;
+  for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
+  return out;
+}
+
+bool EndsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+bool StartsWith(const std::string& s, std::string_view start) { return s.rfind(start, 0) == 0; }
+
+// Punctuation that may not open or close a couples fragment (it is read inside a sentence).
+bool PunctuationAtEdge(const std::string& s) {
+  for (std::string_view mark : {".", ",", ";", ":", "!", "?", "¿", "¡", "…"})
+    if (StartsWith(s, mark) || EndsWith(s, mark)) return true;
+  return false;
+}
+
+bool HasMarker(const std::string& text) {
+  return text.find("[touch]") != std::string::npos || text.find("[drink]") != std::string::npos ||
+         text.find("[timer") != std::string::npos;
+}
+
+// One entry in a pool of entries that must all differ.
+struct PoolEntry {
+  std::string where, text;
+};
+
+class Checker {
+ public:
+  explicit Checker(std::string dir) : dir_(std::move(dir)) {}
+
+  std::vector<std::string> Run() {
+    if (!fonts_.Available()) Problem("fonts", "DejaVu Sans is missing: lengths cannot be measured");
+    library_ = DeckLibrary::Read(dir_);
+    const std::string missing = "missing " + dir_ + "/";
+    for (const std::string& p : library_.problems)
+      problems_.push_back(p.rfind(missing, 0) == 0 ? p.substr(missing.size()) + ": missing" : p);
+    for (GameLanguage lang : kContentLanguages) Language(lang);
+    return problems_;
+  }
+
+ private:
+  void Problem(const std::string& where, const std::string& what) { problems_.push_back(where + ": " + what); }
+
+  bool FitsTurn(const std::string& text) {
+    return FitsComfortably(fonts_, text, TurnText::Style(), static_cast<int>(TurnText::kBox.x), static_cast<int>(TurnText::kBox.y));
+  }
+  bool FitsPrize(const std::string& text) {
+    return FitsComfortably(fonts_, text, PrizeText::Style(), static_cast<int>(PrizeText::kBox.x), static_cast<int>(PrizeText::kBox.y));
+  }
+
+  // Contact asks the other person, a drink offers a soft drink; in decks and blocks the tags say so too.
+  void Consent(const std::string& where, const std::string& text, const PromptTags* tags) {
+    if (!words_.loaded) return;
+    std::string lower = LowerCase(text);
+    bool contact = HasAny(lower, words_.contact), drink = HasAny(lower, words_.drink);
+    if (contact && !HasAny(lower, words_.consent)) Problem(where, "touch without consent: " + Quote(text));
+    if (drink && !HasAny(lower, words_.softDrink)) Problem(where, "drink without a soft drink: " + Quote(text));
+    if (tags && contact && !tags->touch) Problem(where, "contact without the [touch] tag: " + Quote(text));
+    if (tags && drink && !tags->drink) Problem(where, "drinking without the [drink] tag: " + Quote(text));
+  }
+
+  void NoTags(const std::string& where, const std::string& text) {
+    if (HasMarker(text)) Problem(where, "tags belong in decks and blocks only: " + Quote(text));
+  }
+
+  void Question(const std::string& where, const std::string& text, GameLanguage lang, bool opening) {
+    if (!EndsWith(text, "?")) Problem(where, "a truth is a question ending in \"?\": " + Quote(text));
+    if (lang == GameLanguage::Spanish && (opening ? !StartsWith(text, "¿") : text.find("¿") == std::string::npos))
+      Problem(where, std::string("a Spanish question ") + (opening ? "opens with" : "has") + " \"¿\": " + Quote(text));
+  }
+
+  void RawFile(const std::string& relative, bool block) {
+    auto text = ReadTextFile(dir_ + "/" + relative);
+    if (!text) return;  // the reader names it
+    if (!ValidUtf8(*text)) Problem(relative, "not valid UTF-8");
+    if (text->find('\t') != std::string::npos) Problem(relative, "a tab");
+    if (text->find('\r') != std::string::npos) Problem(relative, "CR line ends (LF only)");
+    if (block && text->find('/') != std::string::npos) Problem(relative, "a \"/\" would cut an entry in two");
+    std::stringstream lines(*text);
+    std::size_t n = 0;
+    for (std::string line; std::getline(lines, line);) {
+      ++n;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty()) Problem(relative + " line " + std::to_string(n), "empty line");
+      else if (line.front() == ' ' || line.back() == ' ')
+        Problem(relative + " line " + std::to_string(n), "space at the start or end: " + Quote(line));
+    }
+  }
+
+  void ReadWords(GameLanguage lang) {
+    words_ = {};
+    std::string relative = "lint/" + std::string(LanguageCode(lang)) + ".json";
+    auto text = ReadTextFile(dir_ + "/" + relative);
+    if (!text) {
+      Problem(relative, "missing: consent and soft drinks cannot be checked");
+      return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+      Problem(relative, "not a JSON object");
+      return;
+    }
+    for (auto [key, list] : {std::pair{"contact", &words_.contact}, std::pair{"consent", &words_.consent},
+                             std::pair{"drink", &words_.drink}, std::pair{"softDrink", &words_.softDrink}}) {
+      auto it = doc.find(key);
+      if (it == doc.end() || !it->is_array() || it->empty()) {
+        Problem(relative, std::string("no list of \"") + key + "\" words");
+        continue;
+      }
+      for (const auto& w : *it)
+        if (w.is_string() && !w.get<std::string>().empty()) list->push_back(LowerCase(w.get<std::string>()));
+        else Problem(relative, std::string("a word of \"") + key + "\" is not a text");
+    }
+    words_.loaded = true;
+  }
+
+  void Language(GameLanguage lang) {
+    ReadWords(lang);
+    std::vector<PoolEntry> prompts;  // decks, blocks and infinity truths
+    Decks(lang, prompts);
+    Infinity(lang, prompts);
+    Distinct(prompts, true);
+    Prizes(lang);
+    Couples(lang);
+    Forms(lang);
+    Presets(lang);
+  }
+
+  void Decks(GameLanguage lang, std::vector<PoolEntry>& pool) {
+    auto all = library_.AllDecks();
+    for (int fi = 0; fi < kFamilyCount; ++fi)
+      for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth}) {
+        auto family = static_cast<Family>(fi);
+        std::string name = DeckName(family, kind, lang), path = DeckPath(family, kind, lang);
+        if (!fs::exists(dir_ + "/" + path)) continue;  // the library names it
+        bool block = LoaderPosition(family, kind, lang).has_value();
+        RawFile(path, block);
+        const auto& entries = all[name];
+        const auto& tags = library_.Tags(name);
+        if (entries.size() < kPlayableDeckEntries + 1)
+          Problem(path, std::to_string(entries.size()) + " entries: " + std::to_string(entries.empty() ? 0 : entries.size() - 1) +
+                            " playable outside Mix, " + std::to_string(kPlayableDeckEntries) + " wanted");
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+          const std::string& text = entries[i];
+          std::string at = path + " entry " + std::to_string(i + 1);
+          if (text.empty()) {
+            Problem(at, "empty");
+            continue;
+          }
+          if (LooksLikeDeckTitle(text)) {
+            Problem(at, "a title line, not a prompt: " + Quote(text));
+            continue;
+          }
+          if (HasMarker(text)) Problem(at, "a tag that is not at the start: " + Quote(text));
+          if (kind == DeckKind::Truth) Question(at, text, lang, false);
+          if (!FitsTurn(text)) Problem(at, "does not fit the turn panel at 80 % of its font size: " + Quote(text));
+          Consent(at, text, i < tags.size() ? &tags[i] : nullptr);
+          pool.push_back({at, text});
+        }
+      }
+  }
+
+  void Infinity(GameLanguage lang, std::vector<PoolEntry>& pool) {
+    std::string path = InfinityTruthsPath(lang);
+    std::vector<std::string> problems;
+    auto truths = ReadInfinityTruths(dir_, lang, &problems);
+    for (const auto& p : problems) problems_.push_back(p);
+    if (!problems.empty()) return;
+    RawFile(path, false);
+    if (truths.size() < kInfinityTruths)
+      Problem(path, std::to_string(truths.size()) + " truths, " + std::to_string(kInfinityTruths) + " wanted");
+    for (std::size_t i = 0; i < truths.size(); ++i) {
+      std::string at = path + " entry " + std::to_string(i + 1);
+      const std::string& text = truths[i];
+      if (LooksLikeDeckTitle(text)) Problem(at, "a title line, not a prompt: " + Quote(text));
+      NoTags(at, text);
+      Question(at, text, lang, false);
+      if (!FitsTurn(text)) Problem(at, "does not fit the turn panel at 80 % of its font size: " + Quote(text));
+      Consent(at, text, nullptr);
+      pool.push_back({at, text});
+    }
+  }
+
+  void Prizes(GameLanguage lang) {
+    std::string path = "prizes/" + std::string(LanguageCode(lang)) + ".json";
+    std::vector<std::string> problems;
+    PrizeTable table = ReadPrizeFile(dir_ + "/" + path, &problems);
+    for (const auto& p : problems) problems_.push_back(p.substr(dir_.size() + 1));
+    std::vector<PoolEntry> pool;
+    for (const char* deck : kPrizeDecks) {
+      const auto& prizes = table[deck];
+      if (problems.empty() || !prizes.empty())
+        if (prizes.size() < kPrizesPerDeck)
+          Problem(path + " " + deck, std::to_string(prizes.size()) + " prizes, " + std::to_string(kPrizesPerDeck) + " wanted");
+      for (std::size_t i = 0; i < prizes.size(); ++i) {
+        std::string at = path + " " + deck + " " + std::to_string(i + 1);
+        const std::string& text = prizes[i];
+        if (text.empty()) {
+          Problem(at, "empty");
+          continue;
+        }
+        if (LooksLikeDeckTitle(text)) Problem(at, "a title, not a prize: " + Quote(text));
+        NoTags(at, text);
+        if (!FitsPrize(text)) Problem(at, "does not fit the prize panel at 80 % of its font size: " + Quote(text));
+        Consent(at, text, nullptr);
+        pool.push_back({at, text});
+      }
+    }
+    Distinct(pool, true);
+  }
+
+  void Couples(GameLanguage lang) {
+    std::vector<PoolEntry> pool;
+    for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth})
+      for (int level : kCouplesLevels) {
+        std::string path = CouplesDeckPath(kind, level, lang);
+        std::vector<std::string> problems;
+        auto entries = ReadCouplesDeck(dir_, kind, level, lang, &problems);
+        for (const auto& p : problems) problems_.push_back(p);
+        if (!problems.empty()) continue;
+        RawFile(path, false);
+        if (entries.size() < kCouplesEntries)
+          Problem(path, std::to_string(entries.size()) + " entries, " + std::to_string(kCouplesEntries) + " wanted");
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+          std::string at = path + " entry " + std::to_string(i + 1);
+          const std::string& text = entries[i];
+          if (LooksLikeDeckTitle(text)) Problem(at, "a title line, not an entry: " + Quote(text));
+          NoTags(at, text);
+          if (kind == DeckKind::Truth && (text.find('?') != std::string::npos || text.find("¿") != std::string::npos))
+            Problem(at, "the game adds the question marks: " + Quote(text));
+          else if (PunctuationAtEdge(text))
+            Problem(at, "punctuation at the start or end of a fragment: " + Quote(text));
+          if (kind == DeckKind::Truth) {
+            auto cps = engine::DecodeUtf8(text);
+            if (!cps.empty() && LowerCodePoint(cps[0]) != cps[0])
+              Problem(at, "a truth fragment starts in lower case (it follows the man's name): " + Quote(text));
+          }
+          // As the game shows it: "<woman> <dare> <man>", "<man>, ¿<truth> <woman>?".
+          std::string shown = kind == DeckKind::Dare
+                                  ? std::string(kWomanName) + " " + text + " " + kManName
+                                  : std::string(kManName) + ", " + (lang == GameLanguage::Spanish ? "¿" : "") + text + " " +
+                                        kWomanName + "?";
+          if (!FitsTurn(shown)) Problem(at, "with two names, does not fit the turn panel at 80 % of its font size: " + Quote(text));
+          Consent(at, text, nullptr);
+          pool.push_back({at, text});
+        }
+      }
+    Distinct(pool, true);
+  }
+
+  void Exact(bool preset, GameLanguage lang, const DareTruthTable& table, const std::string& path) {
+    for (const ExactText& e : kExactTexts) {
+      if (e.preset != preset || e.language != lang) continue;
+      auto it = table.find(e.key);
+      const std::vector<std::string>* list = it == table.end() ? nullptr : &it->second.Of(e.kind);
+      std::string at = path + " \"" + e.key + "\" " + Kind(e.kind) + " " + std::to_string(e.index + 1);
+      if (!list || list->size() <= e.index || (*list)[e.index] != e.text)
+        Problem(at, "must be exactly " + Quote(e.text) + (list && list->size() > e.index ? ", not " + Quote((*list)[e.index]) : ""));
+    }
+  }
+
+  void Lists(GameLanguage lang, const DareTruthTable& table, const std::string& path, bool fragments) {
+    std::vector<PoolEntry> pool;
+    for (const auto& [key, lists] : table)
+      for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth}) {
+        const auto& list = lists.Of(kind);
+        std::string where = path + " \"" + key + "\" " + Kind(kind);
+        if (list.size() != kSlotsPerList)
+          Problem(where, std::to_string(list.size()) + " texts, " + std::to_string(kSlotsPerList) + " wanted");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+          std::string at = where + " " + std::to_string(i + 1);
+          const std::string& text = list[i];
+          if (text.empty()) {
+            Problem(at, "empty");
+            continue;
+          }
+          NoTags(at, text);
+          if (fragments) {
+            std::string shown = std::string(kWomanName) + text + (text.back() == ' ' ? "" : " ") + kManName;
+            if (!FitsTurn(shown)) Problem(at, "with two names, does not fit the turn panel at 80 % of its font size: " + Quote(text));
+          } else {
+            if (kind == DeckKind::Truth) Question(at, text, lang, true);
+            else if (EndsWith(text, ".")) Problem(at, "a dare ends without a period: " + Quote(text));
+            if (!FitsTurn(text)) Problem(at, "does not fit the turn panel at 80 % of its font size: " + Quote(text));
+          }
+          pool.push_back({at, text});
+        }
+      }
+    Distinct(pool, false);
+  }
+
+  void Forms(GameLanguage lang) {
+    if (!HasFormDefaults(lang)) return;
+    std::vector<std::string> problems;
+    DareTruthTable table = ReadFormDefaults(dir_, lang, &problems);
+    for (const auto& p : problems) problems_.push_back(p);
+    if (!fs::exists(dir_ + "/" + FormDefaultsPath(lang))) return;
+    Lists(lang, table, FormDefaultsPath(lang), false);
+    Exact(false, lang, table, FormDefaultsPath(lang));
+  }
+
+  void Presets(GameLanguage lang) {
+    if (!HasCouplesPresets(lang)) return;
+    std::vector<std::string> problems;
+    DareTruthTable table = ReadCouplesPresets(dir_, lang, &problems);
+    for (const auto& p : problems) problems_.push_back(p);
+    if (!fs::exists(dir_ + "/" + CouplesPresetsPath(lang))) return;
+    Lists(lang, table, CouplesPresetsPath(lang), true);
+    Exact(true, lang, table, CouplesPresetsPath(lang));
+  }
+
+  // No two entries of a pool with the same words; with `near`, none with all words but one the same.
+  void Distinct(const std::vector<PoolEntry>& pool, bool near) {
+    std::map<std::string, std::size_t> whole, withGap;
+    std::set<std::pair<std::size_t, std::size_t>> reported;
+    for (std::size_t e = 0; e < pool.size(); ++e) {
+      auto words = WordsOf(pool[e].text);
+      std::string key = Join(words);
+      if (auto [it, fresh] = whole.emplace(key, e); !fresh) {
+        Problem(pool[e].where, "duplicate of " + pool[it->second].where + ": " + Quote(pool[e].text));
+        continue;
+      }
+      if (!near || words.size() < kNearDuplicateWords) continue;
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        auto gapped = words;
+        gapped[i] = "\x01";
+        auto [it, fresh] = withGap.emplace(Join(gapped), e);
+        if (!fresh && reported.emplace(it->second, e).second)
+          Problem(pool[e].where, "near duplicate of " + pool[it->second].where + ": " + Quote(pool[e].text) + " / " +
+                                     Quote(pool[it->second].text));
+      }
+    }
+  }
+
+  std::string dir_;
+  std::vector<std::string> problems_;
+  engine::Fonts fonts_;
+  DeckLibrary library_;
+  LintWords words_;
+};
+
+std::string Cell(bool present, std::size_t n) { return present ? std::to_string(n) : "—"; }
+
+}  // namespace
+
+std::string LowerCase(std::string_view text) {
+  std::string out;
+  for (char32_t c : engine::DecodeUtf8(std::string(text))) out += engine::EncodeUtf8(LowerCodePoint(c));
+  return out;
+}
+
+bool LooksLikeDeckTitle(const std::string& line) {
+  std::string lower = LowerCase(line);
+  for (std::string_view dash : {" — ", " – ", " - ", ": "}) {
+    auto at = lower.rfind(dash);
+    if (at == std::string::npos) continue;
+    auto tail = WordsOf(lower.substr(at + dash.size()));
+    if (tail.size() == 1 && kKindWords.count(tail[0])) return true;
+  }
+  // A bare name such as "Dares" or "Fun dares".
+  auto words = WordsOf(lower);
+  bool sentence = lower.find_first_of(".?!") != std::string::npos;
+  return !sentence && words.size() <= 2 && std::any_of(words.begin(), words.end(), [](const std::string& w) { return kKindWords.count(w) > 0; });
+}
+
+std::vector<std::string> CheckContent(const std::string& contentDir) { return Checker(contentDir).Run(); }
+
+std::string CountsTable(const std::string& dir) {
+  std::ostringstream out;
+  out << "| entries |";
+  for (GameLanguage lang : kContentLanguages) out << " " << LanguageCode(lang) << " |";
+  out << "\n|---|";
+  for (std::size_t i = 0; i < kContentLanguages.size(); ++i) out << "---:|";
+  out << "\n";
+  auto row = [&](const std::string& name, auto count) {
+    out << "| " << name << " |";
+    for (GameLanguage lang : kContentLanguages) out << " " << count(lang) << " |";
+    out << "\n";
+  };
+  auto exists = [&](const std::string& relative) { return fs::exists(dir + "/" + relative); };
+  DeckLibrary lib = DeckLibrary::Read(dir);
+  auto all = lib.AllDecks();
+  for (int fi = 0; fi < kFamilyCount; ++fi)
+    for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth}) {
+      auto family = static_cast<Family>(fi);
+      row(std::string(kDeckNames[fi]) + " " + Kind(kind), [&](GameLanguage lang) {
+        return Cell(exists(DeckPath(family, kind, lang)), all[DeckName(family, kind, lang)].size());
+      });
+    }
+  std::map<GameLanguage, PrizeTable> prizes;
+  for (GameLanguage lang : kContentLanguages)
+    prizes[lang] = ReadPrizeFile(dir + "/prizes/" + std::string(LanguageCode(lang)) + ".json", nullptr);
+  for (const char* deck : kPrizeDecks)
+    row(std::string(deck) + " prizes", [&](GameLanguage lang) {
+      return Cell(exists("prizes/" + std::string(LanguageCode(lang)) + ".json"), prizes[lang][deck].size());
+    });
+  for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth})
+    for (int level : kCouplesLevels)
+      row("couples " + Kind(kind) + ", level " + std::to_string(level) + (level == 0 ? " (…D)" : " (…S)"), [&](GameLanguage lang) {
+        return Cell(exists(CouplesDeckPath(kind, level, lang)), ReadCouplesDeck(dir, kind, level, lang, nullptr).size());
+      });
+  for (const char* mode : kFormModes)
+    for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth})
+      row(std::string("form ") + Kind(kind) + ", mode " + mode, [&](GameLanguage lang) {
+        bool present = HasFormDefaults(lang) && exists(FormDefaultsPath(lang));
+        return Cell(present, present ? ReadFormDefaults(dir, lang, nullptr)[mode].Of(kind).size() : 0);
+      });
+  for (const char* level : kPresetLevels)
+    for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth})
+      row(std::string("couples preset ") + Kind(kind) + ", level " + level, [&](GameLanguage lang) {
+        bool present = HasCouplesPresets(lang) && exists(CouplesPresetsPath(lang));
+        return Cell(present, present ? ReadCouplesPresets(dir, lang, nullptr)[level].Of(kind).size() : 0);
+      });
+  row("infinity truths", [&](GameLanguage lang) {
+    return Cell(exists(InfinityTruthsPath(lang)), ReadInfinityTruths(dir, lang, nullptr).size());
+  });
+  return out.str();
+}
+
+std::optional<std::string> TableInReadme(const std::string& readme) {
+  auto begin = readme.find(kCountsBegin), end = readme.find(kCountsEnd);
+  if (begin == std::string::npos || end == std::string::npos || end < begin) return std::nullopt;
+  begin += kCountsBegin.size();
+  std::string table = readme.substr(begin, end - begin);
+  auto first = table.find_first_not_of('\n'), last = table.find_last_not_of('\n');
+  return first == std::string::npos ? std::string() : table.substr(first, last - first + 1) + "\n";
+}
+
+std::optional<std::string> ReadmeWithTable(const std::string& readme, const std::string& table) {
+  auto begin = readme.find(kCountsBegin), end = readme.find(kCountsEnd);
+  if (begin == std::string::npos || end == std::string::npos || end < begin) return std::nullopt;
+  begin += kCountsBegin.size();
+  return readme.substr(0, begin) + "\n" + table + readme.substr(end);
+}
+
+}  // namespace lint
