@@ -9,10 +9,9 @@
 #include "game-state/GameLanguage.h"
 
 // The set-up screen's preset prompt fragments: 15 dares and 15 truths for each content set (0, 1; see
-// CoupleContentSet) in
-// Spanish, English, Portuguese, French, Italian and German, from content/couples-presets/<lang>.json:
-//   {"1": {"dares": [15 texts], "truths": [15 texts]}, "0": {…}}
-// Texts are kept exactly as written, leading commas and spaces included.
+// CoupleContentSet) in Spanish, English, Portuguese, French, Italian and German, as ReadCouplesPresets
+// reads them from content/couples-presets. Texts are kept exactly as written, leading commas and spaces
+// included.
 struct CouplePresetSet {
   std::array<std::string, 15> dares, truths;
 };
@@ -27,6 +26,7 @@ struct CouplePresets {
   static inline constexpr std::array kLanguages{GameLanguage::Spanish, GameLanguage::English,
                                                 GameLanguage::Portuguese, GameLanguage::French,
                                                 GameLanguage::Italian, GameLanguage::German};
+  // A set without exactly 15 texts of each kind is left out, as a problem.
   static CouplePresets Read(const std::string& contentDir);
   // Read once per program and folder; problems go to the log.
   static const CouplePresets& Shipped(const std::string& contentDir);

@@ -289,7 +289,7 @@ Object& SentenceBox(Object& area, const char* name, const char* label, bool trut
   return o;
 }
 
-PromptArea Prompt(Table& t) {
+PromptArea BuildPromptArea(Table& t) {
   const Theme& th = Theme::Current();
   PromptArea area;
   Object& holder = t.root->AddChild("Zona Prompt", RectLayout::At({0.5f, 0}, kPromptSize, {0, kPromptY}));
@@ -395,7 +395,7 @@ void BuildCouplesScene(Scene& scene) {
   game.MenNameAni = man.picked;
   game.womanNameAni = woman.picked;
 
-  t.look->area = Prompt(t);
+  t.look->area = BuildPromptArea(t);
   game.VoRPanel = &Choice(t);
   game.Inibutton = &StartControl(t, roundBump);
 

@@ -139,9 +139,10 @@ void Game2::GENERARretos() { Generar(false); }
 
 void Game2::Generar(bool truth) {
   GameLanguage language = CurrentLanguage(*GetPlatform().device);
-  std::string name =
-      CoupleDeckName(CoupleContentSet(GetModPareja), truth ? CoupleKind::Truth : CoupleKind::Dare, language);
-  auto it = name.empty() ? decks.end() : decks.find(name);
+  int set = CoupleContentSet(GetModPareja);
+  auto it = set < 0 || language == GameLanguage::None
+                ? decks.end()
+                : decks.find(CouplesDeckName(truth ? DeckKind::Truth : DeckKind::Dare, set, language));
   engine::Label* target = truth ? Verdad : Reto;
   if (it != decks.end() && !it->second.empty() && target) {
     const auto& deck = it->second;

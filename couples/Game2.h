@@ -50,7 +50,8 @@ class Game2 : public engine::Behaviour {
   engine::AudioSource* outsound2 = nullptr;
   std::shared_ptr<engine::AudioClip> sonidoChangeName, sonidoFinal;
 
-  // The 32 decks by name ("retosD", "verdadesIngleS"…), set by the scene.
+  // The 32 decks by name ("retosD", "verdadesIngleS"…), set by the scene; a level other than 0 and 1
+  // or a language outside the eight draws nothing.
   std::map<std::string, std::vector<std::string>> decks;
   // Says the drawn sentence when the voice is on.
   TextToSpeech* textSSpeech = nullptr;

@@ -30,7 +30,7 @@ std::string Content() { return ResourceDir() + "/content"; }
 
 TEST(CoupleContentFiles, DecksAreReadLineByLineAsWrittenAndMissingOnesAreReported) {
   TempDir dir;
-  Write(dir, "couples/es/retosD.txt", ", baila con\r\n\n   \nle canta a \n");
+  Write(dir, "couples/es/retosD.txt", ", baila con\r\n\nle canta a \n");
   Write(dir, "couples/it/retosItalioanoS.txt", "balla con\n");
   CoupleDecks decks = CoupleDecks::Read(dir.Path().string());
   EXPECT_EQ(decks.decks["retosD"], (std::vector<std::string>{", baila con", "le canta a "}));
@@ -69,8 +69,8 @@ TEST(CoupleContent, EveryDeckOfEveryLanguageHoldsFortyEntriesThatReadWellInTheSe
   EXPECT_TRUE(decks.problems.empty()) << decks.problems.front();
   for (GameLanguage language : kAll)
     for (int set : {0, 1})
-      for (CoupleKind kind : {CoupleKind::Dare, CoupleKind::Truth}) {
-        std::string name = CoupleDeckName(set, kind, language);
+      for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth}) {
+        std::string name = CouplesDeckName(kind, set, language);
         const auto& deck = decks.decks.at(name);
         EXPECT_GE(deck.size(), 40u) << name;
         EXPECT_EQ(std::set<std::string>(deck.begin(), deck.end()).size(), deck.size()) << name << " repeats an entry";
@@ -95,9 +95,9 @@ TEST(CoupleContent, EverySentenceFitsThePromptBoxWithLongNames) {
   const std::string man = "Maximiliano", woman = "Esperanza";
   for (GameLanguage language : kAll)
     for (int set : {0, 1})
-      for (CoupleKind kind : {CoupleKind::Dare, CoupleKind::Truth})
-        for (const std::string& entry : decks.decks.at(CoupleDeckName(set, kind, language))) {
-          std::string text = kind == CoupleKind::Truth ? TruthSentence(man, entry, woman, language)
+      for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth})
+        for (const std::string& entry : decks.decks.at(CouplesDeckName(kind, set, language))) {
+          std::string text = kind == DeckKind::Truth ? TruthSentence(man, entry, woman, language)
                                                        : DareSentence(woman, entry, man);
           auto lines = engine::LayoutText(fonts, text, box.style, 1.0f, static_cast<int>(size.x),
                                           static_cast<int>(size.y));

@@ -18,8 +18,8 @@ std::map<std::string, std::vector<std::string>> OneEntryDecks(GameLanguage langu
                                                               const std::string& dare) {
   std::map<std::string, std::vector<std::string>> decks;
   for (int set : {0, 1}) {
-    decks[CoupleDeckName(set, CoupleKind::Truth, language)] = {truth + std::to_string(set)};
-    decks[CoupleDeckName(set, CoupleKind::Dare, language)] = {dare + std::to_string(set)};
+    decks[CouplesDeckName(DeckKind::Truth, set, language)] = {truth + std::to_string(set)};
+    decks[CouplesDeckName(DeckKind::Dare, set, language)] = {dare + std::to_string(set)};
   }
   return decks;
 }
@@ -39,8 +39,8 @@ class CoupleSentence : public ::testing::TestWithParam<SentenceCase> {};
 TEST_P(CoupleSentence, TheTruthIsAskedInTheLanguagesOwnQuestionForm) {
   const SentenceCase& c = GetParam();
   CouplesRound r({{"Ana"}, {"Juan"}, couples::Normal, c.locale});
-  r.Decks({{CoupleDeckName(1, CoupleKind::Truth, c.language), {"te gusta"}},
-           {CoupleDeckName(1, CoupleKind::Dare, c.language), {", baila con"}}});
+  r.Decks({{CouplesDeckName(DeckKind::Truth, 1, c.language), {"te gusta"}},
+           {CouplesDeckName(DeckKind::Dare, 1, c.language), {", baila con"}}});
   r.DrawPair();
   r.h.Tap("Button Verdad");
   EXPECT_EQ(r.h.Text("Verdad"), c.truth);
