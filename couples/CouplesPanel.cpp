@@ -344,6 +344,19 @@ Object& BuildClearQuestion(Object& root, AñadirHyM& quick, SoundClick& click) {
   return modal.root;
 }
 
+// The switch's unchosen side steps back.
+class QuickSwitchLook : public Behaviour {
+ public:
+  AñadirHyM* quick = nullptr;
+  CanvasGroup* women = nullptr;
+  CanvasGroup* men = nullptr;
+  void LateUpdate() override {
+    if (!quick || !women || !men) return;
+    women->alpha = quick->HyM ? 1.0f : 0.45f;
+    men->alpha = quick->HyM ? 0.45f : 1.0f;
+  }
+};
+
 void BuildQuickPage(Object& page, Object& root, CouplesPanel& panel, SoundClick& click) {
   Object& holder = page.AddChild("AñadirHyM");
   auto& quick = holder.Add<AñadirHyM>();
@@ -366,6 +379,10 @@ void BuildQuickPage(Object& page, Object& root, CouplesPanel& panel, SoundClick&
   Button& men = MakeTextButton(page, "Button Change Hombre", FromTop(150, 46, {280, 72}), "couples.men");
   Pick(&men, true, kManTop, kManBottom);
   pulse(men.GetObject());
+  auto& look = page.AddChild("Vista Interruptor").Add<QuickSwitchLook>();
+  look.quick = &quick;
+  look.women = &women.GetObject().Add<CanvasGroup>();
+  look.men = &men.GetObject().Add<CanvasGroup>();
   OnTap(women, &click, [&quick] { quick.CambiarAMujer(); });
   OnTap(men, &click, [&quick] { quick.CambiarAHombre(); });
 

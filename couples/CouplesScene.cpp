@@ -172,11 +172,15 @@ Animation& TopBar(Table& t) {
   Button& toDaring = MakeTextButton(root, "AtrevidoPareja", RectLayout::At({1, 1}, {190, 76}, {-110, -70}),
                                     "couples.daring", ButtonStyle::Danger);
   toDaring.AddListener([&check] { check.Atrevidos(); });
-  for (Button* b : {&toNormal, &toDaring})
+  // The switch names the level it leads to, with that level's face.
+  for (auto [b, face] : {std::pair{&toNormal, "emoji/blush.svg"}, std::pair{&toDaring, "emoji/fire.svg"}}) {
     if (Label* text = ButtonText(b->GetObject())) {
+      text->GetObject().layout = RectLayout::Inset(62, 6, 14, 6);
       text->style.size = 26;
       text->style.minSize = 20;
     }
+    MakeImage(b->GetObject(), "Icon", RectLayout::At({0, 0.5f}, {48, 48}, {40, 0}), face);
+  }
   auto& stad = marker.Add<StadPareja>();
   stad.NormalPareja = &toNormal.GetObject();
   stad.AtrevidoPareja = &toDaring.GetObject();

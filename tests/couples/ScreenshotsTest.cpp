@@ -20,6 +20,10 @@ TEST_P(CouplesScreens, RenderInEachLanguage) {
     m.h.AdvanceGame(1);
     shot(m.h, "lists");
     m.Panel().ShowPage(CouplesPanel::Quick);
+    for (const char* w : {"Lia", "Noa"}) {
+      m.TypeInto("Text Input", w);
+      m.h.Tap("Añadir Rapido");
+    }
     m.h.AdvanceGame(1);
     shot(m.h, "quick");
     m.Panel().SetLevel(1);
