@@ -109,10 +109,6 @@ struct Table {
   int level = 0;
 };
 
-struct TableHolder : Behaviour {
-  Table table;
-};
-
 void Background(Table& t) {
   Object& root = *t.root;
   root.Add<Camera>().backgroundColor = Theme::Current().background;
@@ -353,8 +349,8 @@ Button& StartControl(Table& t, Animation& roundBump) {
 
 void BuildCouplesScene(Scene& scene) {
   Engine& engine = scene.GetEngine();
-  auto& keep = scene.Root().AddChild("Scene Parts").Add<TableHolder>();
-  Table& t = keep.table;
+  // What the builders share while the scene is put together; the controls keep only the behaviours.
+  Table t;
   t.root = &scene.Root();
   t.level = engine.Prefs().GetInt(keys::ModParejas);
   t.root->AddChild("Reloj").Add<ClockSpeed>();
