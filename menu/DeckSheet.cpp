@@ -14,6 +14,7 @@
 #include "menu/changeFon.h"
 #include "players/OwnDeckPanel.h"
 #include "players/OwnLists.h"
+#include "couples/CouplesPanel.h"
 #include "players/RosterPanel.h"
 
 void DeckSheet::Open(int card) {
@@ -40,6 +41,8 @@ void DeckSheet::Open(int card) {
       sparkles->GetObject().SetActive(true);
     }
   }
+  for (engine::Object* o : deckChoices) o->SetActive(!deck.PlaysCouples());
+  for (engine::Object* o : coupleChoices) o->SetActive(deck.PlaysCouples());
   if (ownButton)
     ownButton->SetActive(deck.jugar == &FuncioButt::AñadirJugar && menu->NumeroVoR && MenuPanels::Find(MenuPanels::kOwnDeck));
   if (deck.select) (menu->*deck.select)();
@@ -59,6 +62,7 @@ void DeckSheet::Hide() { GetObject().SetActive(false); }
 void DeckSheet::Play(bool withNames) {
   if (current < 0 || !menu) return;
   const DeckCard& deck = DeckCards()[current];
+  if (deck.PlaysCouples()) return;  // the couples card's sheet has its own play controls
   // The own deck needs two truths and two dares: with fewer, its editor opens first, and its play control
   // comes back here.
   if (deck.jugar == &FuncioButt::AñadirJugar && !OwnDeckPlayable(Prefs()) &&
@@ -75,6 +79,11 @@ void DeckSheet::Play(bool withNames) {
   menu->CheckGoModo();
   auto at = [this](const auto& list) { return current < static_cast<int>(list.size()) ? list[current] : nullptr; };
   if (lanzamiento) lanzamiento->Mostrar(at(art), at(backdrops), true);
+}
+
+void DeckSheet::PlayCouples(int level) {
+  if (current < 0 || !DeckCards()[current].PlaysCouples()) return;
+  if (OpenCouplesToPlay(GetScene(), level)) Close();
 }
 
 void DeckSheet::WriteOwn() {

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
+#include "game-state/Modes.h"
 #include "menu/DeckCards.h"
 #include "menu/DeckSheet.h"
 #include "menu/FuncioButt.h"
@@ -187,7 +188,6 @@ void AddStates(Animator& modes) {
                    Tween::Scale(0.88f, 1, GameSeconds(0.45f), Ease::OutBack).On("Carrusel")};
   modes.AddState("Aparecer", appear);
   for (const DeckCard& deck : DeckCards()) AddSelectionStates(modes, deck.selectState, deck.cancelState, deck.colour);
-  AddSelectionStates(modes, "Slec_Parejas", "Slec_Parejas_Cancel", kParejas);
 }
 
 ParticleEffect& SheetParticles(Object& header, const std::string& name, Color colour) {
@@ -213,13 +213,17 @@ void BuildSheetTexts(Object& card, DeckSheet& sheet) {
   }
 }
 
+// A play control with its hint line; both go into `into`, to be shown with the cards they serve.
 void BuildPlayChoice(Object& card, const std::string& name, const std::string& key, const std::string& hintKey,
-                     float fromTop, ButtonStyle style, std::function<void()> play, SoundClick& click) {
+                     float fromTop, ButtonStyle style, std::function<void()> play, SoundClick& click,
+                     std::vector<Object*>& into) {
   const Theme& t = Theme::Current();
   Button& b = MakeTextButton(card, name, RectLayout::At({0.5f, 1}, {540, 100}, {0, -fromTop}), key, style);
   OnTap(b, &click, std::move(play));
-  MakeCaption(card, name + " Pista", RectLayout::At({0.5f, 1}, {540, 34}, {0, -fromTop - 73}), hintKey, 23,
-              t.textMuted);
+  Label& hint = MakeCaption(card, name + " Pista", RectLayout::At({0.5f, 1}, {540, 34}, {0, -fromTop - 73}), hintKey, 23,
+                            t.textMuted);
+  into.push_back(&b.GetObject());
+  into.push_back(&hint.GetObject());
 }
 
 void BuildSheet(Object& selection, FuncioButt& menu, DeckSheet*& out, Lanzamiento& lanzamiento, SoundClick& click) {
@@ -274,9 +278,14 @@ void BuildSheet(Object& selection, FuncioButt& menu, DeckSheet*& out, Lanzamient
 
   BuildSheetTexts(card, sheet);
   BuildPlayChoice(card, "Jugar Con Nombres", "sheet.withNames", "sheet.withNamesHint", 560, ButtonStyle::Primary,
-                  [&sheet] { sheet.Play(true); }, click);
+                  [&sheet] { sheet.Play(true); }, click, sheet.deckChoices);
   BuildPlayChoice(card, "Jugar Sin Nombres", "sheet.withoutNames", "sheet.withoutNamesHint", 720,
-                  ButtonStyle::Secondary, [&sheet] { sheet.Play(false); }, click);
+                  ButtonStyle::Secondary, [&sheet] { sheet.Play(false); }, click, sheet.deckChoices);
+  BuildPlayChoice(card, "Parejas Normal", "couples.play.normal", "couples.sheet.normalHint", 560, ButtonStyle::Primary,
+                  [&sheet] { sheet.PlayCouples(couples::Normal); }, click, sheet.coupleChoices);
+  BuildPlayChoice(card, "Parejas Atrevido", "couples.play.daring", "couples.sheet.daringHint", 720,
+                  ButtonStyle::Danger, [&sheet] { sheet.PlayCouples(couples::Daring); }, click, sheet.coupleChoices);
+  for (Object* o : sheet.coupleChoices) o->SetActive(false);
   // Over the lower edge of the header, where it reads as part of the own deck's picture.
   Button& own = MakeTextButton(card, "Escribir Propios", RectLayout::At({0.5f, 1}, {380, 62}, {0, -308}),
                                "sheet.writeOwn", ButtonStyle::Gold);

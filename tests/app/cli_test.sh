@@ -36,4 +36,6 @@ expect_code 2 --set Rondasf=99999999999
 [[ -s "$data/shot.png" ]] || fail "no screenshot"
 head -c 8 "$data/shot.png" | od -An -c | grep -q "P   N   G" || fail "the screenshot is not a PNG"
 grep -q "Goodbye" "$data/brindalia.log" || fail "no clean quit in the log"
+"$game" --headless --data-dir "$data" --scene 3 --quit-after 1 > "$data/out.log" 2>&1 ||
+  fail "--scene 3: $(tail -3 "$data/out.log")"
 echo "command line: ok"
