@@ -30,17 +30,30 @@ click() {
   sleep 0.15
 }
 
+# The menu's row of panel entries, in the order scenes/Scenes.cpp registers them: the canvas point of
+# entry NAME (the row is 700 units wide, entries at most 168 wide, 10 apart, centred).
+MENU_ENTRIES=(roster own form couples)
+menu_entry() {
+  local i n=${#MENU_ENTRIES[@]}
+  for i in "${!MENU_ENTRIES[@]}"; do [[ ${MENU_ENTRIES[$i]} == "$1" ]] && break; done
+  awk -v i="$i" -v n="$n" 'BEGIN { w = (700 - 10 * (n - 1)) / n; if (w > 168) w = 168;
+    total = n * w + 10 * (n - 1); printf "%d 1098", 360 - total / 2 + w / 2 + i * (w + 10) }'
+}
+
 key() { xdotool key --window "$WID" "$@"; sleep 0.15; }
 
 # shot NAME: the game writes its current frame; it is copied to the output folder as NAME.png.
 shots() { { find "$1/screenshots" -name '*.png' 2>/dev/null || true; } | wc -l; }
+# A busy machine may not have the window taking keys yet: the key is pressed again, for up to 10 s.
 shot() {
   local data=$1 name=$2 before
   before=$(shots "$data")
-  key F12
-  for _ in $(seq 1 50); do
-    (( $(shots "$data") > before )) && break
-    sleep 0.1
+  for _ in 1 2 3 4; do
+    key F12
+    for _ in $(seq 1 25); do
+      (( $(shots "$data") > before )) && break 2
+      sleep 0.1
+    done
   done
   (( $(shots "$data") > before )) || { echo "no screenshot for $name"; return 1; }
   cp "$data/screenshots/shot-$((before + 1)).png" "$E2E_OUT/$name.png"

@@ -27,7 +27,7 @@ from_deck() {
 
 # Canvas points (x right, y up on 720 x 1280): the menu's couples entry; the panel's women's and men's
 # fields, its level choices and its play control; the round's start, truth, dare and back controls.
-ENTRY="449 1098"; WOMAN_FIELD="170 856"; MAN_FIELD="480 856"
+ENTRY=$(menu_entry couples); WOMAN_FIELD="170 856"; MAN_FIELD="480 856"
 NORMAL="320 1004"; DARING="550 1004"; PLAY="360 142"
 DRAW="360 96"; TRUTH="189 226"; DARE="531 226"; BACK="70 1210"
 

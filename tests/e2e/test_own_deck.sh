@@ -29,7 +29,7 @@ type_entry() {
 # Canvas points (x right, y up on 720 x 1280): the menu's entry of the own deck, the editor's two fields,
 # the delete control of each list's first row, export, import and done; the menu's start button, the
 # carousel's card, play with names; the game's spin and dare.
-OWN_ENTRY="360 1098"; TRUTH_FIELD="297 934"; DARE_FIELD="297 540"
+OWN_ENTRY=$(menu_entry own); TRUTH_FIELD="297 934"; DARE_FIELD="297 540"
 FIRST_TRUTH_DELETE="624 843"; FIRST_DARE_DELETE="624 449"
 EXPORT="125 130"; IMPORT="595 130"; DONE="360 130"
 PLAY="360 563"; CARD="360 590"; WITH_NAMES="360 510"
