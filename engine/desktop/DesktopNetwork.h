@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/platform/Network.h"
 
@@ -12,11 +13,18 @@ class DesktopNetwork : public Network {
   Reachability Reach() override;
 };
 
-// Form posts with libcurl (TLS verified) on a worker thread; the answer comes back on the main thread.
+// Form posts with libcurl on a worker thread, to https addresses only, TLS verified, bounded in time;
+// the answer comes back on the main thread.
 class CurlHttpForm : public HttpForm {
  public:
   using Poster = std::function<void(std::function<void()>)>;  // runs a task on the main thread
+  struct Options {
+    std::string caFile;  // certificates trusted instead of the system's; empty: the system's
+    long connectTimeoutSeconds = 10;
+    long totalTimeoutSeconds = 30;
+  };
   explicit CurlHttpForm(Poster toMainThread);
+  CurlHttpForm(Poster toMainThread, Options options);
   ~CurlHttpForm() override;
   Answer<HttpResult> Post(const std::string& url, const FormFields& fields) override;
   // The body of a form: fields URL-encoded in UTF-8, in order.
@@ -24,6 +32,7 @@ class CurlHttpForm : public HttpForm {
 
  private:
   Poster toMain_;
+  Options options_;
 };
 
 }  // namespace engine

@@ -12,4 +12,14 @@ bool Launch(const std::vector<std::string>& argv);
 // Runs one and collects what it prints; nullopt when it could not run or failed.
 std::optional<std::string> RunForOutput(const std::vector<std::string>& argv);
 
+struct RunResult {
+  bool started = false;
+  int exitCode = -1;  // -1 when it did not exit by itself
+  std::string output;
+};
+// Runs one to its end and tells how it ended, whatever the ending.
+RunResult Run(const std::vector<std::string>& argv);
+// The full path of a program found on PATH; empty when there is none. A path is taken as it is.
+std::string FindProgram(const std::string& name);
+
 }  // namespace engine
