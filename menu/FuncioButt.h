@@ -86,8 +86,10 @@ class FuncioButt : public engine::Behaviour {
   void OpenUrl();
   void OpenUrlGameOne();
   void OpenUrlGameTwo();
+  // Asks for the store's review where the device has a review flow; elsewhere does nothing.
   void Calificar();
   void likeAction();
+  bool CanRate() const;
 
   // Seconds from CheckGoModo to the write of "Modo" for the decks that take their time.
   static constexpr double kDeckLead = 10;

@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include <functional>
+
 #include "audio/Vibrations.h"
 #include "scenes/GameScene.h"
 #include "engine/core/Engine.h"
@@ -8,12 +10,30 @@
 #include "menu/MenuPanels.h"
 #include "menu/MenuScene.h"
 #include "players/RosterPanel.h"
+#include "services/GameServices.h"
+#include "services/ReportPanel.h"
+
+namespace {
+
+// Every scene can be left for the background, and so every scene sets the come-back reminder.
+std::function<void(engine::Scene&)> WithReminders(std::function<void(engine::Scene&)> build) {
+  return [build = std::move(build)](engine::Scene& s) {
+    build(s);
+    AddReminders(s);
+  };
+}
+
+}  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
   engine::Theme::Current().assetDir = ResourceDir() + "/assets";
   Vibrations::Attach(engine.GetPlatform());
-  engine.Scenes().Register(scene::Intro, BuildIntroScene);
-  engine.Scenes().Register(scene::Menu, BuildMenuScene);
-  engine.Scenes().Register(scene::Game, BuildGameScene);
+  engine.Scenes().Register(scene::Intro, WithReminders(BuildIntroScene));
+  engine.Scenes().Register(scene::Menu, WithReminders(BuildMenuScene));
+  engine.Scenes().Register(scene::Game, WithReminders([](engine::Scene& s) {
+                             BuildGameScene(s);
+                             AddGameServices(s);
+                           }));
   MenuPanels::Register({"roster", "panel.roster", "icons/players.svg", BuildRosterPanel});
+  MenuPanels::Register({"report", "panel.report", "icons/mail.svg", BuildReportPanel});
 }
