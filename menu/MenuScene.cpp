@@ -136,8 +136,8 @@ void BuildShareControl(Object& root, Object& bar, const Config& config, SoundCli
   // What is shared is the motto the title shows, in the players' language.
   if (Object* motto = root.Find("Lema")) invite.content = motto->Get<Label>();
 
-  Object& hint = bar.AddChild("backgrounTutoShared", RectLayout::At({1, 0.5f}, {360, 96}, {-254 - 40, -104}));
-  Panel& arrow = MakePanel(hint, "Flecha", RectLayout::At({1, 1}, {26, 26}, {-40, 0}), t.gold, 4);
+  Object& hint = bar.AddChild("backgrounTutoShared", RectLayout::At({1, 0.5f}, {360, 96}, {-254 - 100, -104}));
+  Panel& arrow = MakePanel(hint, "Flecha", RectLayout::At({1, 1}, {26, 26}, {-80, 0}), t.gold, 4);
   arrow.GetObject().transform.rotation = 45;
   Panel& bubble = MakePanel(hint, "Burbuja", RectLayout::Fill(), t.gold, 30);
   bubble.topColor = Color::Hex(0xFFE08A);

@@ -50,18 +50,18 @@ appRewie& BuildLikePanel(Object& parent, SoundClick& click, const std::string& s
                          const std::string& shareClass, std::function<void()> onLike) {
   Object& holder = parent.AddChild("Me Gusta", RectLayout::Fill());
   auto& like = holder.Add<appRewie>();
-  Modal modal = MakeModal(holder, "panelLike", {600, 780});
+  Modal modal = MakeModal(holder, "panelLike", {600, 820});
   modal.root.Add<TapGuard>();
   CloseOnBack(modal);
   like.panelLike = &modal.root;
   Object& card = modal.card;
 
-  ModalIcon(card, "emoji/hearteyes.svg", 120, 150);
-  Heading(card, "like.title", 210, 120);
-  ModalBody(card, "like.text", 334, 96, 500);
+  ModalIcon(card, "emoji/hearteyes.svg", 110, 140);
+  Heading(card, "like.title", 196, 100);
+  ModalBody(card, "like.text", 300, 96, 500);
 
   animatorPanel& closer = modal.closer;
-  Button& yes = MakeTextButton(card, "Calificar App", RectLayout::At({0.5f, 0}, {440, 100}, {0, 318}), "like.yes",
+  Button& yes = MakeTextButton(card, "Calificar App", RectLayout::At({0.5f, 0}, {440, 100}, {0, 330}), "like.yes",
                                ButtonStyle::Gold);
   OnTap(yes, &click, [&like, &closer, onLike] {
     like.ShowTheReview();
@@ -71,13 +71,13 @@ appRewie& BuildLikePanel(Object& parent, SoundClick& click, const std::string& s
   auto& invite = card.AddChild("Invitar").Add<::Share>();
   invite.title = "BRINDALIA";
   invite.className = shareClass;
-  Button& tell = MakeTextButton(card, "Invitar Amigo", RectLayout::At({0.5f, 0}, {440, 92}, {0, 200}), "like.share",
+  Button& tell = MakeTextButton(card, "Invitar Amigo", RectLayout::At({0.5f, 0}, {440, 92}, {0, 212}), "like.share",
                                 ButtonStyle::Secondary);
   OnTap(tell, &click, [&invite, storePage] {
     invite.content = Translated(invite, "like.invitation") + " " + storePage;
     invite.OnMouseDowd();
   });
-  Button& later = MakeTextButton(card, "Ahora No Like", RectLayout::At({0.5f, 0}, {300, 76}, {0, 90}), "like.later",
+  Button& later = MakeTextButton(card, "Ahora No Like", RectLayout::At({0.5f, 0}, {300, 76}, {0, 96}), "like.later",
                                  ButtonStyle::Ghost);
   OnTap(later, &click, [&closer] { closer.BackAnimation(); });
   return like;
@@ -111,8 +111,9 @@ Inicount& BuildRatingPanel(Object& parent, SoundClick& click, const std::string&
     Image& lit = MakeImage(star, "Llena", RectLayout::Fill(6), "icons/star.svg");
     lit.color = t.gold;
     lit.raycastTarget = true;
-    Image& cover = MakeImage(star, "Cubierta", RectLayout::Fill(6), "icons/star_empty.svg");
-    cover.color = t.textMuted.WithAlpha(0.8f);
+    // The cover hides the lit star under it completely: an unlit star.
+    Image& cover = MakeImage(star, "Cubierta", RectLayout::Fill(4), "icons/star.svg");
+    cover.color = t.outline;
     *covers[k - 1] = &cover.GetObject();
     auto& button = star.Add<Button>();
     OnTap(button, &click, [&stars, &picture, k] {

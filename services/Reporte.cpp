@@ -75,7 +75,7 @@ engine::Routine Reporte::Post(std::string contact, std::string description) {
     if (reason->name == "Codigo") {
       if (auto* code = reason->Get<engine::Label>()) code->text = result.sent ? "HTTP " + std::to_string(result.status) : "";
       reason->SetActive(result.sent);
-    } else {
+    } else if (reason->name.rfind("report.", 0) == 0) {
       reason->SetActive(reason->name == key);
     }
   }

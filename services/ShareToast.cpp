@@ -9,6 +9,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 #include "game-ui/MenuWidgets.h"
+#include "engine/core/GameClock.h"
 
 using namespace engine;
 
@@ -41,8 +42,11 @@ void ShareToast::Mostrar(const ShareReceipt& receipt) {
   if (okIcon) okIcon->SetActive(!nothing);
   if (failIcon) failIcon->SetActive(nothing);
   GetObject().SetActive(true);
-  CancelInvoke();
-  Invoke(&ShareToast::Ocultar, GameSeconds(kRealSeconds));
+  hideAt_ = Clock().RealTime() + kRealSeconds;
+}
+
+void ShareToast::Update() {
+  if (Clock().RealTime() >= hideAt_) Ocultar();
 }
 
 void ShareToast::Ocultar() { GetObject().SetActive(false); }
@@ -56,7 +60,7 @@ RectLayout Band(float top, float bottom) { return {{0, 1}, {1, 1}, {96, -bottom}
 
 ShareToast& BuildShareToast(Object& parent) {
   const Theme& t = Theme::Current();
-  Panel& panel = MakePanel(parent, ShareToast::kObject, RectLayout::At({0.5f, 0}, {680, 200}, {0, 250}),
+  Panel& panel = MakePanel(parent, ShareToast::kObject, RectLayout::At({0.5f, 1}, {680, 200}, {0, -126}),
                            t.surfaceRaised.WithAlpha(0.97f), t.radius);
   panel.borderWidth = 2;
   panel.borderColor = t.gold.WithAlpha(0.6f);

@@ -28,10 +28,15 @@ class ShareToast : public engine::Behaviour {
 
   void Mostrar(const engine::ShareReceipt& receipt);
   void Ocultar();
+  // Its time is the player's, whatever the screen's clock speed.
+  void Update() override;
   // The toast of the scene, if it has one.
   static ShareToast* Of(engine::Behaviour& anyone);
   // The home folder written as "~", for a path that fits on the screen.
   static std::string Shortened(const std::string& path);
+
+ private:
+  double hideAt_ = 0;
 };
 
 // The toast, hidden, over everything under `parent`.

@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -46,16 +47,20 @@ HttpProblem ProblemOf(CURLcode rc) {
 
 }  // namespace
 
+void StartCurl() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
 CurlHttpForm::CurlHttpForm(Poster toMainThread) : CurlHttpForm(std::move(toMainThread), Options{}) {}
 
 CurlHttpForm::CurlHttpForm(Poster toMainThread, Options options)
     : toMain_(std::move(toMainThread)), options_(std::move(options)) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
+  StartCurl();
 }
 
-CurlHttpForm::~CurlHttpForm() { curl_global_cleanup(); }
-
 std::string CurlHttpForm::Encode(const FormFields& fields) {
+  StartCurl();
   std::string body;
   CURL* curl = curl_easy_init();
   for (auto& [name, value] : fields) {

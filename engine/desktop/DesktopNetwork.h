@@ -13,6 +13,10 @@ class DesktopNetwork : public Network {
   Reachability Reach() override;
 };
 
+// libcurl's global start, once per program. It is never undone: a post or a stream still running on its
+// thread when its owner goes must find libcurl as it was.
+void StartCurl();
+
 // Form posts with libcurl on a worker thread, to https addresses only, TLS verified, bounded in time;
 // the answer comes back on the main thread.
 class CurlHttpForm : public HttpForm {
@@ -25,7 +29,6 @@ class CurlHttpForm : public HttpForm {
   };
   explicit CurlHttpForm(Poster toMainThread);
   CurlHttpForm(Poster toMainThread, Options options);
-  ~CurlHttpForm() override;
   Answer<HttpResult> Post(const std::string& url, const FormFields& fields) override;
   // The body of a form: fields URL-encoded in UTF-8, in order.
   static std::string Encode(const FormFields& fields);

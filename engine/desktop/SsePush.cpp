@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/desktop/DesktopNetwork.h"
 
 namespace engine {
 
@@ -219,7 +220,7 @@ struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
 };
 
 SsePush::SsePush(Options options, Poster toMainThread) : state_(std::make_shared<State>()) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
+  StartCurl();
   state_->options = std::move(options);
   state_->toMain = std::move(toMainThread);
   const std::string& url = state_->options.endpoint;
@@ -238,7 +239,6 @@ SsePush::~SsePush() {
   }
   state_->wake.notify_all();
   if (state_->worker.joinable()) state_->worker.join();
-  curl_global_cleanup();
 }
 
 Answer<PushDependencies> SsePush::CheckAndFixDependencies() {
