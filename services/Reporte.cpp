@@ -25,6 +25,7 @@ void Reporte::CheckPanel() { Show(PanelInternet, !CheckedInternet()); }
 
 void Reporte::Enviar() {
   if (!CheckedInternet()) {
+    engine::Log::Info("Sin conexion: el reporte no se envia");
     Show(PanelInternet, true);
     Show(failurePanel, false);
     return;
