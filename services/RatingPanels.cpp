@@ -124,7 +124,7 @@ Inicount& BuildRatingPanel(Object& parent, SoundClick& click, const std::string&
   MakeCaption(card, "Pista", RectLayout::At({0.5f, 1}, {520, 44}, {0, -566}), "rate.hint", t.textSmall, t.textMuted);
 
   animatorPanel& closer = modal.closer;
-  Button& store = MakeTextButton(card, "Calificar Tienda", RectLayout::At({0.5f, 0}, {460, 100}, {0, 196}),
+  Button& store = MakeTextButton(card, "Calificar Tienda", RectLayout::At({0.5f, 0}, {500, 100}, {0, 196}),
                                  "rate.store", ButtonStyle::Gold);
   OnTap(store, &click, [&counter, &closer] {
     counter.Calificar();

@@ -67,7 +67,7 @@ ShareToast& BuildShareToast(Object& parent) {
   panel.shadowSize = t.shadow;
   Object& o = panel.GetObject();
   auto& toast = o.Add<ShareToast>();
-  Image& ok = MakeImage(o, "Icono", RectLayout::At({0, 1}, {52, 52}, {52, -50}), "icons/check.svg");
+  Image& ok = MakeImage(o, "Icono", RectLayout::At({0, 0.5f}, {52, 52}, {52, 0}), "icons/check.svg");
   ok.color = t.success;
   toast.okIcon = &ok.GetObject();
   Image& fail = MakeImage(o, "Icono Fallo", RectLayout::At({0, 0.5f}, {52, 52}, {52, 0}), "icons/cross.svg");

@@ -45,9 +45,8 @@ struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
   std::vector<Waiting> waiting;
   std::thread worker;
 
-  // The stream being read.
+  // The stream being read (worker thread only).
   std::string buffer, event, data;
-  bool opened = false;
 
   bool Stopping() {
     std::lock_guard lock(mutex);

@@ -33,6 +33,10 @@ TEST_P(ServiceScreens, MenuPanels) {
   ASSERT_TRUE(h.Tap("Estrella 4"));
   h.AdvanceGame(1);
   EXPECT_TRUE(h.SaveScreenshot(Name("rating")));
+  for (int stars : {1, 2, 3}) {
+    h.Tap("Estrella " + std::to_string(stars));
+    EXPECT_TRUE(h.SaveScreenshot(Name("rating-" + std::to_string(stars))));
+  }
   h.Tap("AhoraNo");
   h.AdvanceGame(1);
 

@@ -29,14 +29,14 @@ class FakeServiceManager : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const char* path = std::getenv("PATH")) oldPath_ = path;
-    setenv("PATH", (bin_.Path().string() + ":/usr/bin:/bin").c_str(), 1);
+    setenv("PATH", bin_.Path().c_str(), 1);  // nothing of the machine's own
     fs::create_directories(Units());
     Script("systemd-run", R"(for a in "$@"; do case "$a" in --unit=*) unit="${a#--unit=}";; esac; done
 printf '%s\n' "$@" > "$STATE/units/$unit.timer")");
     Script("systemctl", R"(printf '%s\n' "$*" >> "$STATE/systemctl"
 case "$2" in
   show-environment) [ -e "$STATE/manager" ] || exit 1 ;;
-  stop) for f in "$STATE/units/"$3; do [ -e "$f" ] && rm "$f"; done ;;
+  stop) for f in "$STATE/units/"$3; do [ -e "$f" ] && /bin/rm "$f"; done ;;
 esac
 exit 0)");
     Script("notify-send", "exit 0");
