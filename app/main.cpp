@@ -20,6 +20,8 @@
 #include "engine/window/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SceneRenderer.h"
+#include "engine/platform/DiskFiles.h"
+#include "game-state/Config.h"
 #include "game-state/Keys.h"
 #include "scenes/Scenes.h"
 
@@ -53,8 +55,16 @@ int main(int argc, char** argv) {
   // On a machine without a GPU the software renderer is far cheaper than an emulated one.
   if (options.software || options.headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   engine::SdlRuntime sdl;
-  engine::DesktopPlatform platform({options.dataDir, options.language});
   engine::Log::ToFile(options.dataDir + "/brindalia.log");
+  Config config;
+  {
+    engine::DiskFiles files(options.dataDir);
+    config = Config::Load(files);
+  }
+  // Only the window tests set this: they post reports to a server of their own with its own certificate.
+  const char* testCa = std::getenv("BRINDALIA_TEST_CA_FILE");
+  engine::DesktopPlatform platform({options.dataDir, options.language, ResourceDir() + "/assets/app-icon.svg",
+                                    config.storePage, config.pushEndpoint, testCa ? testCa : ""});
   engine::SqlitePreferenceStore store(options.dataDir + "/preferences.sqlite");
   ApplyPreferences(store, options);
 
@@ -104,12 +114,17 @@ int main(int argc, char** argv) {
                      options.dataDir + "/screenshots/shot-" + std::to_string(++shots) + ".png");
     }
     window.Present();
+    // Quitting leaves the game as going to the background would: the reminder is set on the way out.
+    // Without a window there is no player to remind.
+    if (quitting && !options.headless) window.SetBackground(engine, true);
     if (quitting) break;
     auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine.targetFrameRate));
     auto spent = Clock::now() - frameStart;
     if (spent < budget) std::this_thread::sleep_for(budget - spent);
   }
   engine.Scenes().Unload();
+  // Answers still on their way find no engine to run on.
+  platform.SetMainThreadPoster(nullptr);
   engine::Log::Info("Goodbye");
   return 0;
 }

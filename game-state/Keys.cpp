@@ -13,7 +13,7 @@ constexpr std::array kIntKeys{
     playercount, countVreal, countRreal, verdacount, retocount, xprefV,   xprefR,   countHreal, countMreal,
     hcount,     mcount,     xprefH,   xprefM,    Nhombres,   Nmujeres,   Playcount, Nretos,    Nverdades,
     iniCount,   Inicio,     IdiomaIni, idioma,   ReglaSin,   ReglaCon,   IniCounter, califi,   CalifiApp,
-    Rounds,     Descarga,   card,     botella,   beber,      countRound};
+    Rounds,     Descarga,   card,     botella,   beber,      countRound, TutoCompartir};
 
 struct Numbered {
   std::string_view prefix;

@@ -50,6 +50,8 @@ inline constexpr std::string_view idioma = "idioma";
 inline constexpr std::string_view ReglaSin = "ReglaSin";
 inline constexpr std::string_view ReglaCon = "ReglaCon";
 inline constexpr std::string_view IniCounter = "IniCounter";
+// The sharing hint's own marker: on the day counter above it would keep the rating prompt from ever opening.
+inline constexpr std::string_view TutoCompartir = "TutoCompartir";
 inline constexpr std::string_view OldTime = "OldTime";
 inline constexpr std::string_view califi = "califi";
 inline constexpr std::string_view CalifiApp = "CalifiApp";

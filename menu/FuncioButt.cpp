@@ -37,9 +37,8 @@ void FuncioButt::Awake() {
 
 void FuncioButt::Start() {
   GetEngine().targetFrameRate = 60;
-  // The store's review flow exists only on Android; elsewhere the button would do nothing.
-  bool canRate = GetPlatform().device && GetPlatform().device->OperatingSystem() == "Android";
-  if (rateButton) rateButton->SetActive(Prefs().GetInt(keys::califi) == 0 && canRate);
+  // Only where the device has a review flow: a phone's store review, a desktop's store page.
+  if (rateButton) rateButton->SetActive(Prefs().GetInt(keys::califi) == 0 && CanRate());
   CheckVozIa();
 }
 
@@ -173,8 +172,10 @@ void FuncioButt::OpenUrl() { Open(policyUrl); }
 void FuncioButt::OpenUrlGameOne() { Open(otherGameOneUrl); }
 void FuncioButt::OpenUrlGameTwo() { Open(otherGameTwoUrl); }
 
+bool FuncioButt::CanRate() const { return reviewClient && reviewClient->Available(); }
+
 void FuncioButt::Calificar() {
-  if (!GetPlatform().device || GetPlatform().device->OperatingSystem() != "Android") return;
+  if (!CanRate()) return;
   StartRoutine(ReviewFlow());
 }
 

@@ -91,9 +91,11 @@ class FuncioButt : public engine::Behaviour {
   void OpenUrl();
   void OpenUrlGameOne();
   void OpenUrlGameTwo();
+  // Asks for the store's review where the device has a review flow; elsewhere does nothing.
   void Calificar();
   void likeAction();
   void CopiarEnlace();
+  bool CanRate() const;
 
   // Seconds from CheckGoModo to the write of "Modo" for the decks that take their time.
   static constexpr double kDeckLead = 10;

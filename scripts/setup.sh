@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages BRINDALIA builds, runs and tests with. Skips what is already there.
 #   scripts/setup.sh          what building needs
-#   scripts/setup.sh --play   also the desktop's file chooser, for players' photos
+#   scripts/setup.sh --play   also the desktop's file chooser (players' photos), notify-send (reminders)
+#                             and the pictures folder's lookup (shared pictures)
 #   scripts/setup.sh --tests  also what the tests need
 set -euo pipefail
 
@@ -12,8 +13,10 @@ packages=(
   nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core ca-certificates
 )
 case "${1:-}" in
-  --play) packages+=(zenity xdg-utils) ;;
-  --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils) ;;
+  --play) packages+=(zenity xdg-utils libnotify-bin xdg-user-dirs) ;;
+  # openssl and libssl-dev: the report tests' own HTTPS server; xclip reads the clipboard in the window tests.
+  --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openssl libssl-dev
+                      xdg-user-dirs xclip) ;;
 esac
 
 missing=()

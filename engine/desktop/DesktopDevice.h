@@ -11,6 +11,7 @@ class DesktopDevice : public Device {
   explicit DesktopDevice(std::string overrideLanguage = {}) : override_(std::move(overrideLanguage)) {}
   std::vector<std::string> PreferredLanguages() override;
   std::string OperatingSystem() override;
+  LocalDate Today() override;
 
  private:
   std::string override_;

@@ -17,4 +17,14 @@ std::optional<std::string> RunForOutput(const std::vector<std::string>& argv);
 // Whether an executable of that name is in one of the folders of PATH.
 bool ProgramOnPath(const std::string& program);
 
+struct RunResult {
+  bool started = false;
+  int exitCode = -1;  // -1 when it did not exit by itself
+  std::string output;
+};
+// Runs one to its end and tells how it ended, whatever the ending.
+RunResult Run(const std::vector<std::string>& argv);
+// The full path of a program found on PATH; empty when there is none. A path is taken as it is.
+std::string FindProgram(const std::string& name);
+
 }  // namespace engine

@@ -9,6 +9,7 @@ class FakeDevice : public Device {
   explicit FakeDevice(HeadlessPlatform& p) : p_(p) {}
   std::vector<std::string> PreferredLanguages() override { return p_.languages; }
   std::string OperatingSystem() override { return p_.operatingSystem; }
+  LocalDate Today() override { return p_.today; }
 
  private:
   HeadlessPlatform& p_;
@@ -78,15 +79,17 @@ class FakeClipboard : public Clipboard {
 class FakeShare : public Share {
  public:
   explicit FakeShare(HeadlessPlatform& p) : p_(p) {}
-  void ShareFile(const std::string& path, const std::string& subject, const std::string& text) override {
+  ShareReceipt ShareFile(const std::string& path, const std::string& subject, const std::string& text) override {
     p_.shares.push_back("file|" + path + "|" + subject + "|" + text);
     p_.Record("share", p_.shares.back());
+    return p_.shareReceipt;
   }
   bool HasShareClass(const std::string&) override { return p_.shareClassPresent; }
-  void ShareText(const std::string& cls, const std::string& title, const std::string& subject,
-                 const std::string& text) override {
+  ShareReceipt ShareText(const std::string& cls, const std::string& title, const std::string& subject,
+                         const std::string& text) override {
     p_.shares.push_back("text|" + cls + "|" + title + "|" + subject + "|" + text);
     p_.Record("share", p_.shares.back());
+    return {"", p_.shareReceipt.textCopied, p_.shareReceipt.failed};
   }
 
  private:
@@ -101,7 +104,8 @@ class FakeNetwork : public Network, public HttpForm {
     p_.posts.push_back({url, fields});
     p_.Record("post", url);
     Answer<HttpResult> answer;
-    answer.Set(p_.postResult);
+    p_.postAnswer = answer;
+    if (p_.answerPostAtOnce) answer.Set(p_.postResult);
     return answer;
   }
 
@@ -167,6 +171,7 @@ class FakePush : public Push {
 class FakeReview : public Review {
  public:
   explicit FakeReview(HeadlessPlatform& p) : p_(p) {}
+  bool Available() override { return p_.reviewAvailable; }
   Answer<ReviewRequest> RequestReviewFlow() override {
     p_.Record("review-request", "");
     Answer<ReviewRequest> a;

@@ -29,6 +29,7 @@ class HeadlessPlatform {
   // Device
   std::vector<std::string> languages{"en_US"};
   std::string operatingSystem = "Linux";
+  LocalDate today{2024, 1, 15, 1};  // a Monday
   // Vibrator
   bool hasVibrator = true;
   std::vector<std::int64_t> vibrations;
@@ -40,6 +41,7 @@ class HeadlessPlatform {
   std::string clipboard;
   std::vector<std::string> shares;     // "file|path|subject|text" or "text|class|title|subject|text"
   bool shareClassPresent = true;
+  ShareReceipt shareReceipt;  // what the share sheet answers (a phone's: nothing to tell)
   // Network and form posts
   Reachability reach = Reachability::ViaLocalNetwork;
   struct Post {
@@ -48,6 +50,9 @@ class HeadlessPlatform {
   };
   std::vector<Post> posts;
   HttpResult postResult{true, 200, ""};
+  // With answerPostAtOnce off, a post stays in flight until the test sets postAnswer itself.
+  bool answerPostAtOnce = true;
+  Answer<HttpResult> postAnswer;  // the last post's
   // Notifications
   std::vector<NotificationChannel> channels;
   std::vector<LocalNotification> pending;  // sent and not cancelled
@@ -60,6 +65,7 @@ class HeadlessPlatform {
   std::function<void(const std::string&)> onPushToken;
   std::function<void(const PushMessage&)> onPushMessage;
   // Review
+  bool reviewAvailable = true;
   ReviewRequest reviewRequest{};
   int reviewLaunches = 0;
   // Gallery: the next picks, in order; an empty queue cancels. With answerGalleryAtOnce off, a pick stays

@@ -112,11 +112,14 @@ bool SdlWindow::PollEvents(Engine& engine, const Painter& painter) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
-      case SDL_APP_WILLENTERBACKGROUND: engine.SetPaused(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: engine.SetPaused(false); break;
+      case SDL_APP_WILLENTERBACKGROUND: SetBackground(engine, true); break;
+      case SDL_APP_DIDENTERFOREGROUND: SetBackground(engine, false); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetPaused(false);
+        // A desktop's background: the window minimised or hidden; it comes back when restored or shown.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+          SetBackground(engine, true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          SetBackground(engine, false);
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.backPressed = true;
@@ -191,6 +194,13 @@ bool SdlWindow::PollEvents(Engine& engine, const Painter& painter) {
     }
   }
   return open;
+}
+
+void SdlWindow::SetBackground(Engine& engine, bool background) {
+  // One window change often brings several events (minimised, then hidden): only a change counts.
+  if (background == background_) return;
+  background_ = background;
+  engine.SetPaused(background);
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }

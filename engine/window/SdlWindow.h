@@ -46,6 +46,9 @@ class SdlWindow {
   void SetIcon(const std::string& path);
   // True once after F12 was pressed: the player asked for a screenshot.
   bool TakeScreenshotRequest();
+  // The game is in the background (minimised, hidden), or goes there (true) or comes back (false).
+  bool InBackground() const { return background_; }
+  void SetBackground(Engine& engine, bool background);
 
  private:
   Vec2 ToCanvas(const Painter& painter, float windowX, float windowY) const;
@@ -57,6 +60,7 @@ class SdlWindow {
   bool mouseDown_ = false;
   bool keepAwake_ = false;
   bool screenshotRequested_ = false;
+  bool background_ = false;
 };
 
 }  // namespace engine

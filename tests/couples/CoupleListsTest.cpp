@@ -208,15 +208,15 @@ TEST(CoupleQuickLists, TheBottleGameLoadsSixSecondsAfterWithTheLevelStored) {
 // ---- The play check ----
 
 // women and men in the quick lists, whether the check passes
-struct CheckCase {
+struct PlayCheckCase {
   int women, men;
   bool passes;
 };
 
-class CouplePlayCheck : public ::testing::TestWithParam<CheckCase> {};
+class CouplePlayCheck : public ::testing::TestWithParam<PlayCheckCase> {};
 
 TEST_P(CouplePlayCheck, NeedsTwoNamesInAll) {
-  const CheckCase& c = GetParam();
+  const PlayCheckCase& c = GetParam();
   CouplesMenu m;
   for (int i = 0; i < c.women; ++i) engine::NumberedList(m.h.Prefs(), keys::Women).QuickAdd("W" + std::to_string(i));
   for (int i = 0; i < c.men; ++i) engine::NumberedList(m.h.Prefs(), keys::Men).QuickAdd("M" + std::to_string(i));
@@ -230,8 +230,8 @@ TEST_P(CouplePlayCheck, NeedsTwoNamesInAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CouplePlayCheck,
-                         ::testing::Values(CheckCase{1, 1, true}, CheckCase{2, 0, true}, CheckCase{0, 2, true},
-                                           CheckCase{1, 0, false}, CheckCase{0, 1, false}, CheckCase{0, 0, false}));
+                         ::testing::Values(PlayCheckCase{1, 1, true}, PlayCheckCase{2, 0, true}, PlayCheckCase{0, 2, true},
+                                           PlayCheckCase{1, 0, false}, PlayCheckCase{0, 1, false}, PlayCheckCase{0, 0, false}));
 
 TEST(CouplePlayCheck, EachPanelStoresItsLevelAndTheRoundSeesTheQuickNames) {
   for (bool daring : {false, true}) {

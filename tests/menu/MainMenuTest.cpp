@@ -273,9 +273,10 @@ TEST(MainMenu, LinksOpenTheConfiguredAddresses) {
   EXPECT_EQ(h.SceneIndex(), scene::Menu);
 }
 
-// operating system, "califi", rate button shown
+// operating system, the device has a review flow, "califi", rate button shown
 struct RateCase {
   const char* os;
+  bool reviewFlow;
   int califi;
   bool shown;
 };
@@ -285,18 +286,18 @@ class RateButton : public ::testing::TestWithParam<RateCase> {};
 TEST_P(RateButton, ShowsOnlyWhereTheStoreReviewExistsAndTheGameIsNotRatedYet) {
   Harness h;
   h.Platform().operatingSystem = GetParam().os;
+  h.Platform().reviewAvailable = GetParam().reviewFlow;
   h.Prefs().SetInt(keys::califi, GetParam().califi);
   LoadMenu(h);
   EXPECT_EQ(h.Visible("rateButton"), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, RateButton,
-                         ::testing::Values(RateCase{"Linux", 0, false}, RateCase{"Android", 0, true},
-                                           RateCase{"Android", 1, false}));
+                         ::testing::Values(RateCase{"Linux", false, 0, false}, RateCase{"Linux", true, 0, true},
+                                           RateCase{"Android", true, 0, true}, RateCase{"Android", true, 1, false}));
 
-TEST(MainMenu, RatingOnAndroidAsksTheStoreAndRemembersItOnceTheFlowEnds) {
+TEST(MainMenu, RatingAsksTheStoreAndRemembersItOnceTheFlowEnds) {
   Harness h;
-  h.Platform().operatingSystem = "Android";
   FuncioButt& menu = LoadMenu(h);
   ASSERT_TRUE(h.Tap("rateButton"));
   h.AdvanceGame(0.9);
@@ -310,7 +311,6 @@ TEST(MainMenu, RatingOnAndroidAsksTheStoreAndRemembersItOnceTheFlowEnds) {
 
 TEST(MainMenu, AFailedReviewRequestIsLoggedAndLaunchesNothing) {
   Harness h;
-  h.Platform().operatingSystem = "Android";
   h.Platform().reviewRequest = {-1, 0};
   FuncioButt& menu = LoadMenu(h);
   menu.Calificar();
@@ -320,8 +320,9 @@ TEST(MainMenu, AFailedReviewRequestIsLoggedAndLaunchesNothing) {
   EXPECT_TRUE(Log::Contains("-1"));
 }
 
-TEST(MainMenu, RatingElsewhereThanAndroidDoesNothing) {
+TEST(MainMenu, RatingWithoutAReviewFlowDoesNothing) {
   Harness h;
+  h.Platform().reviewAvailable = false;
   FuncioButt& menu = LoadMenu(h);
   menu.Calificar();
   h.AdvanceGame(3);

@@ -193,7 +193,7 @@ TEST(SmallBehaviours, AnimatedCloseHidesThePanelOnceTheAnimationHasRun) {
 TEST(SmallBehaviours, SharingHintShowsOnceEightSecondsAfterAStartWithTheCounterAtZeroOrBelow) {
   for (int counter : {0, -3}) {
     Harness h;
-    h.Prefs().SetInt(keys::IniCounter, counter);
+    h.Prefs().SetInt(keys::TutoCompartir, counter);
     Object* hint = nullptr;
     auto build = [&hint](engine::Scene& s) {
       hint = &s.Root().AddChild("Pista Compartir");
@@ -202,7 +202,7 @@ TEST(SmallBehaviours, SharingHintShowsOnceEightSecondsAfterAStartWithTheCounterA
     };
     LoadOwnScene(h, build);
     h.Frame();
-    EXPECT_EQ(h.Prefs().GetInt(keys::IniCounter), 5);
+    EXPECT_EQ(h.Prefs().GetInt(keys::TutoCompartir), 5);
     h.AdvanceGame(7.9);
     EXPECT_FALSE(hint->ActiveSelf());
     h.AdvanceGame(0.2);
@@ -211,7 +211,7 @@ TEST(SmallBehaviours, SharingHintShowsOnceEightSecondsAfterAStartWithTheCounterA
     LoadOwnScene(h, build);
     h.AdvanceGame(10);
     EXPECT_FALSE(hint->ActiveSelf());
-    EXPECT_EQ(h.Prefs().GetInt(keys::IniCounter), 5);
+    EXPECT_EQ(h.Prefs().GetInt(keys::TutoCompartir), 5);
   }
 }
 
