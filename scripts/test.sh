@@ -21,7 +21,7 @@ build/debug/tools/contentlint --check-readme content
 
 echo "== sanitizer build and tests"
 cmake --preset sanitize > /dev/null
-cmake --build --preset sanitize -j "$jobs" --target brindalia_tests brindalia
+cmake --build --preset sanitize -j "$jobs" --target brindalia_tests brindalia brindalia_portable_check
 ctest --preset sanitize -j "$jobs"
 
 echo "== window tests"
