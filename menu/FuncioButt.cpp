@@ -11,12 +11,14 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game-state/GameLanguage.h"
 #include "game-state/Keys.h"
 #include "game-state/RoundLimits.h"
 #include "game-state/Modes.h"
 #include "game-state/SceneIndex.h"
+#include "game-ui/TraductorMult.h"
 
 namespace {
 
@@ -152,7 +154,19 @@ void FuncioButt::CheckVozIa() {
 void FuncioButt::SalirJuego() { GetEngine().Quit(); }
 
 void FuncioButt::Open(const std::string& url) {
-  if (GetPlatform().browser && !url.empty()) GetPlatform().browser->Open(url);
+  if (url.empty()) return;
+  if (auto* browser = GetPlatform().browser; browser && browser->Open(url)) return;
+  if (!panelEnlace || !textoEnlace) return;
+  textoEnlace->text = url;
+  if (avisoEnlace) avisoEnlace->text = "";
+  panelEnlace->SetActive(true);
+}
+
+void FuncioButt::CopiarEnlace() {
+  if (!textoEnlace || textoEnlace->text.empty()) return;
+  auto* clipboard = GetPlatform().clipboard;
+  bool copied = clipboard && clipboard->SetText(textoEnlace->text);
+  if (avisoEnlace) avisoEnlace->text = Translated(*this, copied ? "link.copied" : "link.notCopied");
 }
 
 void FuncioButt::OpenUrl() { Open(policyUrl); }

@@ -254,6 +254,7 @@ void BuildMenuScene(Scene& scene) {
   BuildTopBar(barsLayer, menu, settings, click);
   BuildPromotionPanel(modalLayer, title, config.promotedGame, click);
   BuildLanguagePanel(modalLayer, click);
+  BuildLinkPanel(modalLayer, menu, click);
   // The get-ready screen covers every panel but the exit question, which the back key may ask at any time.
   launch.GetObject().SetAsLastSibling();
   Object& exit = BuildExitPanel(modalLayer, menu, click);

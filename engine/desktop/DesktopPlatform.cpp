@@ -11,6 +11,7 @@
 #include "engine/platform/DiskFiles.h"
 #include "engine/desktop/XdgBrowser.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/sdl/SdlVibrator.h"
 
@@ -94,6 +95,7 @@ struct DesktopPlatform::Services {
   DesktopNetwork network;
   CurlHttpForm http;
   EspeakSpeech speech;
+  SdlClipboard clipboard;
 
   explicit Services(const Options& o)
       : device(o.language), files(o.dataDir), gallery(images, ToMainThread()), http(ToMainThread()),
@@ -111,7 +113,8 @@ struct DesktopPlatform::Services {
 DesktopPlatform::DesktopPlatform(const Options& options) : services_(std::make_unique<Services>(options)) {
   auto& s = *services_;
   platform_ = Platform{&s.device, &s.files,  &s.images, &s.audio,   &s.vibrator, &s.gallery, &s.notifications,
-                       &s.push,   &s.review, &s.share,  &s.browser, &s.network,  &s.http,    &s.speech};
+                       &s.push,   &s.review, &s.share,  &s.browser, &s.network,  &s.http,    &s.speech,
+                       &s.clipboard};
 }
 
 DesktopPlatform::~DesktopPlatform() = default;

@@ -20,10 +20,9 @@ std::vector<char*> Args(const std::vector<std::string>& argv) {
   return out;
 }
 
-}  // namespace
-
-bool Launch(const std::vector<std::string>& argv) {
-  if (argv.empty()) return false;
+// Starts the program with its output thrown away; -1 when it cannot start.
+pid_t Spawn(const std::vector<std::string>& argv) {
+  if (argv.empty()) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -32,12 +31,35 @@ bool Launch(const std::vector<std::string>& argv) {
   auto args = Args(argv);
   int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
-  // Reap it in the background so that no zombie stays behind.
+  return rc == 0 ? pid : -1;
+}
+
+// Reaps it in the background so that no zombie stays behind.
+void ReapLater(pid_t pid) {
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);
   }).detach();
+}
+
+}  // namespace
+
+bool Launch(const std::vector<std::string>& argv) {
+  pid_t pid = Spawn(argv);
+  if (pid < 0) return false;
+  ReapLater(pid);
+  return true;
+}
+
+bool LaunchAndCheck(const std::vector<std::string>& argv, int patienceMs) {
+  pid_t pid = Spawn(argv);
+  if (pid < 0) return false;
+  for (int waited = 0; waited < patienceMs; waited += 10) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    usleep(10 * 1000);
+  }
+  ReapLater(pid);
   return true;
 }
 

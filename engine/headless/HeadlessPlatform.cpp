@@ -51,9 +51,24 @@ class FakeSpeech : public Speech {
 class FakeBrowser : public Browser {
  public:
   explicit FakeBrowser(HeadlessPlatform& p) : p_(p) {}
-  void Open(const std::string& url) override {
-    p_.opened.push_back(url);
+  bool Open(const std::string& url) override {
     p_.Record("open", url);
+    if (!p_.browserOpens) return false;
+    p_.opened.push_back(url);
+    return true;
+  }
+
+ private:
+  HeadlessPlatform& p_;
+};
+
+class FakeClipboard : public Clipboard {
+ public:
+  explicit FakeClipboard(HeadlessPlatform& p) : p_(p) {}
+  bool SetText(const std::string& text) override {
+    p_.clipboard = text;
+    p_.Record("clipboard", text);
+    return true;
   }
 
  private:
@@ -243,16 +258,18 @@ struct HeadlessPlatform::Services {
   FakeBrowser browser;
   FakeNetwork network;
   FakeSpeech speech;
+  FakeClipboard clipboard;
   Services(HeadlessPlatform& p, const std::string& dataDir)
       : device(p), files(dataDir), audio(p), vibrator(p), gallery(p), notifications(p), push(p), review(p),
-        share(p), browser(p), network(p), speech(p) {}
+        share(p), browser(p), network(p), speech(p), clipboard(p) {}
 };
 
 HeadlessPlatform::HeadlessPlatform(const std::string& dataDir)
     : services_(std::make_unique<Services>(*this, dataDir)) {
   auto& s = *services_;
   platform_ = Platform{&s.device,  &s.files,   nullptr,   &s.audio,   &s.vibrator, &s.gallery, &s.notifications,
-                       &s.push,    &s.review,  &s.share,  &s.browser, &s.network,  &s.network, &s.speech};
+                       &s.push,    &s.review,  &s.share,  &s.browser, &s.network,  &s.network, &s.speech,
+                       &s.clipboard};
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;

@@ -35,7 +35,9 @@ class HeadlessPlatform {
   // Speech
   std::vector<std::string> sentences;  // "voice|text"
   // Browser, share
-  std::vector<std::string> opened;
+  std::vector<std::string> opened;     // addresses a browser took
+  bool browserOpens = true;            // false: no browser takes any address
+  std::string clipboard;
   std::vector<std::string> shares;     // "file|path|subject|text" or "text|class|title|subject|text"
   bool shareClassPresent = true;
   // Network and form posts

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Gallery.h"
@@ -30,6 +31,7 @@ struct Platform {
   Network* network = nullptr;
   HttpForm* http = nullptr;
   Speech* speech = nullptr;
+  Clipboard* clipboard = nullptr;
 };
 
 }  // namespace engine

@@ -323,3 +323,26 @@ TEST(MainMenu, RatingElsewhereThanAndroidDoesNothing) {
   EXPECT_EQ(Requests(h), 0);
   EXPECT_EQ(h.Prefs().GetInt(keys::califi), 0);
 }
+
+// A link that no browser takes says so and offers the address to copy, instead of doing nothing.
+TEST(MainMenu, ALinkNoBrowserTakesOffersItsAddress) {
+  Harness h;
+  h.Platform().browserOpens = false;
+  LoadMenu(h);
+  ASSERT_TRUE(h.Tap("Politica"));
+  h.AdvanceGame(1);
+  EXPECT_TRUE(h.Visible("Panel Enlace"));
+  EXPECT_EQ(h.Text("Texto Enlace"), Config{}.policyPage);
+  ASSERT_TRUE(h.Tap("Copiar Enlace"));
+  EXPECT_EQ(h.Platform().clipboard, Config{}.policyPage);
+  EXPECT_EQ(h.Text("Aviso Enlace"), "Address copied!");
+  EXPECT_TRUE(h.SaveScreenshot("menu-link-failed.png"));
+  h.Back();
+  h.AdvanceGame(1);
+  EXPECT_FALSE(h.Visible("Panel Enlace"));
+
+  h.Platform().browserOpens = true;
+  ASSERT_TRUE(h.Tap("Politica"));
+  h.AdvanceGame(1);
+  EXPECT_FALSE(h.Visible("Panel Enlace")) << "an address a browser took needs no word";
+}
