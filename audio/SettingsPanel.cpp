@@ -1,5 +1,6 @@
 #include "audio/SettingsPanel.h"
 
+#include "BrindaliaVersion.h"
 #include "game-ui/BackKey.h"
 #include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
@@ -159,8 +160,12 @@ Object& BuildSettingsPanel(Object& parent) {
   BuildVibration(card, rounds, click);
   BuildSoundSwitch(card, card.Add<Soundcontrol>(), click);
 
-  Button& done = MakeButton(card, "Done Settings", RectLayout::At({0.5f, 0}, {360, 96}, {0, 84}), "");
+  Button& done = MakeButton(card, "Done Settings", RectLayout::At({0.5f, 0}, {360, 96}, {0, 98}), "");
   Translate(*ButtonText(done.GetObject()), "settings.done");
+  // Which build this is, for a player writing in about a problem: small, under the card's last control.
+  Label& version = MakeLabel(card, "Version", RectLayout::At({0.5f, 0}, {300, 26}, {0, 24}),
+                             std::string("BRINDALIA ") + kBrindaliaVersion, 19, t.textMuted);
+  version.style.wrap = false;
   CloseOnBack(panel, [&panel] { panel.SetActive(false); });
   for (Button* b : {&close, &done}) {
     b->AddListener([&panel] { panel.SetActive(false); });

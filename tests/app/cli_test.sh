@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The command line: bad options and values end with one line and code 2, --help with 0, and a headless
+# The command line: bad options and values end with one line and code 2, --help and --version with 0, and a headless
 # run with --set and --screenshot starts in the given state, quits cleanly and writes its picture.
 set -uo pipefail
 game=$1
@@ -21,6 +21,8 @@ expect_code() {
 
 expect_code 0 --help
 "$game" --help | grep -q -- "--set" || fail "--help lists --set"
+expect_code 0 --version
+[[ $("$game" --version) =~ ^brindalia\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: $("$game" --version)"
 expect_code 2 --bogus
 expect_code 2 --scene 7
 expect_code 2 --scene x
