@@ -29,6 +29,9 @@ export PATH="$FAKE_SYSTEMD/bin:$PATH"
 # pending_reminders: how many of the game's reminders the service manager holds.
 pending_reminders() { find "$FAKE_SYSTEMD/units" -name 'brindalia-reminder-*.timer' | wc -l; }
 
+# A test that stops early takes its game with it, so that no window is left to take the next test's keys.
+trap 'if [[ -n ${GAME_PID:-} ]]; then kill "$GAME_PID" 2>/dev/null || true; fi' EXIT
+
 # start_game DATA_DIR [game options...]: starts the game and waits for its window.
 start_game() {
   local data=$1; shift

@@ -78,6 +78,8 @@ click $PLAY
 sleep 2
 for _ in 1 2 3 4 5 6 7; do drag 650 590 50; sleep 0.3; done
 sleep 2
+drag 150 590 470   # the couples card is the last one: back to the own deck's, one before it
+sleep 2
 shot "$data" own-carousel
 click $CARD
 sleep 0.8
