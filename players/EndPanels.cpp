@@ -61,7 +61,7 @@ void Buttons(Object& card, EndPanels& out, int which) {
 
 void Prizes(Object& box, RewardWnier& reward) {
   const Theme& t = Theme::Current();
-  GameLanguage lang = CurrentLanguage(*box.GetScene().GetEngine().GetPlatform().device);
+  GameLanguage lang = ContentLanguage(CurrentLanguage(*box.GetScene().GetEngine().GetPlatform().device));
   PrizeTable table = LoadPrizes(ResourceDir() + "/content", lang);
   std::vector<Object*>* lists[] = {&reward.textAtrevido, &reward.textDivertido, &reward.textCaliente, &reward.textSexuales,
                                    &reward.textSuaves,   &reward.textPicantes,  &reward.textLocos};

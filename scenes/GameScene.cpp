@@ -138,6 +138,7 @@ void QuestionBank(Parts& p) {
   const DeckLibrary& library = DeckLibrary::Shipped(ResourceDir() + "/content");
   auto& bank = input.Add<GetData>();
   bank.decks = library.decks;
+  bank.tags = library.tags;
   auto& loader = input.Add<orderReto>();
   loader.inputs = library.blocks;
   bank.retotx = &input.Add<retotext>();
