@@ -24,6 +24,8 @@
 #include "bottle/TurnPanels.h"
 #include "bottle/cardMode.h"
 #include "bottle/orderReto.h"
+#include "bottle/DareTimer.h"
+#include "bottle/PassControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -38,6 +40,7 @@
 #include "game-state/ClockSpeed.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
+#include "menu/AdultsOnly.h"
 #include "menu/GameStado.h"
 #include "menu/RulesPanels.h"
 #include "game-ui/TraductorMult.h"
@@ -104,6 +107,7 @@ struct Parts {
   Object* deckDrawer = nullptr;
   Object* switching = nullptr;
   Object* leavePanel = nullptr;
+  AdultsOnly* adults = nullptr;
 };
 
 struct PartsHolder : Behaviour {
@@ -273,10 +277,12 @@ void DeckDrawer(Parts& p) {
     auto& button = cell.Add<Button>();
     MakeImage(cell, "Icon", RectLayout::At({0.5f, 1}, {124, 124}, {0, -72}), std::string("decks/") + e.art + ".svg");
     MakeCaption(cell, "Name", RectLayout::BottomBand(4, 8, 54), e.key, 27, t.text, true);
-    button.AddListener([&p, op = e.op] {
-      (p.buttons->*op)();
-      p.deckDrawer->SetActive(false);
-      p.switching->SetActive(true);
+    button.AddListener([&p, op = e.op, adults = ForAdults(std::string_view(e.art))] {
+      p.adults->Then(adults, [&p, op] {
+        (p.buttons->*op)();
+        p.deckDrawer->SetActive(false);
+        p.switching->SetActive(true);
+      });
     });
   }
   Button& close = MakeTextButton(c, "Button Cerrar", RectLayout::At({0.5f, 0}, {300, 90}, {0, 85}), "game.close",
@@ -412,6 +418,30 @@ void FillBottle(Parts& p) {
   b.GetData = p.bank;
 }
 
+// A pass on either task panel, once a turn, and the countdown of timed dares.
+void PassAndTimer(Parts& p) {
+  Object& holder = p.root->AddChild(kPassControlObject);
+  auto& pass = holder.Add<PassControl>();
+  pass.bank = p.bank;
+  pass.bottle = p.bottle;
+  pass.truthPass = &p.turn.truth.pass->GetObject();
+  pass.darePass = &p.turn.dare.pass->GetObject();
+  p.turn.truth.pass->AddListener([&pass] { pass.Pass(DeckKind::Truth); });
+  p.turn.dare.pass->AddListener([&pass] { pass.Pass(DeckKind::Dare); });
+  for (Object* panel : {p.turn.truth.panel, p.turn.dare.panel})
+    panel->AddChild("Pase").Add<OnShow>().onShow = [&pass] { pass.Shown(); };
+
+  auto& timer = holder.Add<DareTimer>();
+  timer.bank = p.bank;
+  timer.dareText = p.turn.dare.text;
+  timer.timer = p.turn.dare.timer;
+  timer.startControl = p.turn.dare.timerStart;
+  timer.judgeHint = p.turn.dare.judgeHint;
+  timer.clock = p.turn.dare.timerClock;
+  timer.doneText = Translated(timer, "game.timer_done");
+  p.turn.dare.timerStart->Get<Button>()->AddListener([&timer] { timer.StartTimer(); });
+}
+
 void FillQuestionBank(Parts& p) {
   p.bank->Reto = p.turn.dare.text;
   p.bank->Verdad = p.turn.truth.text;
@@ -469,6 +499,7 @@ void BuildGameScene(Scene& scene) {
   p.turn = BuildTurnPanels(*p.root);
   p.endPanels = BuildEndPanels(*p.root, p.end->GetObject());
   DeckDrawer(p);
+  p.adults = &BuildAdultsOnlyPanel(*p.root, nullptr);
   BuildRulesPanels(*p.root);
   p.leavePanel = &BuildLeavePanel(*p.root, [&p] { p.bank->SalirButton(); });
   // Back closes the topmost panel (the deck drawer, the rules, the lose card); bare, it asks to leave.
@@ -478,4 +509,5 @@ void BuildGameScene(Scene& scene) {
   FillEnd(p);
   FillButtons(p);
   Wire(p);
+  PassAndTimer(p);
 }
