@@ -167,7 +167,7 @@ Object& BuildExtraSettingsPanel(Object& parent) {
   AddSwitch(card, page, click, 2, "Fila Letra", "extras.larger_text", {keys::letraGrande, 1, true});
   AddSwitch(card, page, click, 3, "Fila Movimiento", "extras.reduce_motion", {keys::pocoMovimiento, 1, true});
   AddSwitch(card, page, click, 4, "Fila Contraste", "extras.high_contrast", {keys::altoContraste, 1, true});
-  MakeCaption(card, "Nota", RectLayout::At({0.5f, 1}, {580, 44}, {0, -(kFirstRow + 4 * kRowStep + kRowHeight / 2 + 34)}),
+  MakeCaption(card, "Nota", RectLayout::At({0.5f, 1}, {580, 44}, {0, -(kFirstRow + 4 * kRowStep + kRowHeight / 2 + 22)}),
               "extras.applies", t.textSmall, t.textMuted);
 
   Button& done = MakeTextButton(card, "Listo Mas Ajustes", RectLayout::At({0.5f, 0}, {360, 96}, {0, 84}), "settings.done");

@@ -32,7 +32,9 @@ Object& Badge(Object& button, const char* text, Color color) {
   Panel& p = MakePanel(button, "Badge", RectLayout::At({1, 1}, {66, 52}, {-11, -4}), color, 26);
   p.borderWidth = 3;
   p.borderColor = {1, 1, 1, 0.9f};
-  Label& l = MakeLabel(p.GetObject(), "Text", RectLayout::Fill(2), text, 24, Theme::Current().text, true);
+  const Theme& t = Theme::Current();
+  Color ink = t.highContrast && color == t.gold ? t.textDark : t.text;
+  Label& l = MakeLabel(p.GetObject(), "Text", RectLayout::Fill(2), text, 24, ink, true);
   l.style.wrap = false;
   return p.GetObject();
 }
@@ -44,7 +46,8 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   task.panel = &ModalCard(root, name, TurnText::kCard, &card);
   Object& c = card->GetObject();
   Color accent = truth ? kTruthTop : kDareTop;
-  card->topColor = Color::Lerp(t.surfaceRaised, accent, 0.25f);
+  if (t.highContrast) accent = truth ? t.accent : t.primary;
+  else card->topColor = Color::Lerp(t.surfaceRaised, accent, 0.25f);
 
   MakeImage(c, "Icon", RectLayout::At({0.5f, 1}, {112, 112}, {0, -76}), truth ? "icons/truth.svg" : "icons/dare.svg")
       .color = accent;

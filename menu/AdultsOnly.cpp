@@ -50,17 +50,17 @@ void AdultsOnly::Back() {
 
 AdultsOnly& BuildAdultsOnlyPanel(Object& parent, SoundClick* click) {
   const Theme& t = Theme::Current();
-  Modal modal = MakeModal(parent, "Panel Mayores", {600, 700});
+  Modal modal = MakeModal(parent, "Panel Mayores", {600, 770});
   auto& gate = modal.root.Add<AdultsOnly>();
   gate.panel = &modal.root;
   CloseOnBack(modal.root, [&gate] { gate.Back(); });
   Image& badge = ModalIcon(modal.card, "icons/adults.svg", 110, 130);
   badge.color = t.primary;
   ModalTitle(modal.card, "adults.title", 226);
-  ModalBody(modal.card, "adults.text", 270, 150);
-  Button& yes = MakeTextButton(modal.card, "Si Mayores", RectLayout::At({0.5f, 0}, {480, 100}, {0, 226}), "adults.yes",
+  ModalBody(modal.card, "adults.text", 272, 170);
+  Button& yes = MakeTextButton(modal.card, "Si Mayores", RectLayout::At({0.5f, 0}, {480, 100}, {0, 236}), "adults.yes",
                                ButtonStyle::Primary);
-  Button& back = MakeTextButton(modal.card, "Volver Mayores", RectLayout::At({0.5f, 0}, {480, 100}, {0, 100}), "adults.back",
+  Button& back = MakeTextButton(modal.card, "Volver Mayores", RectLayout::At({0.5f, 0}, {480, 100}, {0, 106}), "adults.back",
                                 ButtonStyle::Secondary);
   OnTap(yes, click, [&gate] { gate.Yes(); });
   OnTap(back, click, [&gate] { gate.Back(); });

@@ -75,6 +75,7 @@ void BuildBackdrops(Object& backdrops, Object& particles, MenuTransition& carous
   for (const DeckCard& deck : DeckCards()) {
     Image& back = MakeImage(backdrops, "Fondo " + deck.id, RectLayout::Fill(), "backdrops/" + deck.id + ".svg");
     back.preserveAspect = false;
+    back.color = Theme::Current().Backdrop();
     back.GetObject().SetActive(false);
     carousel.FondosBack.push_back(&back.GetObject());
     Object& fx = particles.AddChild("Particulas " + deck.id, RectLayout::At({0.5f, 0.5f}, {10, 10}));

@@ -135,6 +135,7 @@ void Background(Parts& p, int modeCode) {
   Image& table = MakeImage(root, "Mesa", RectLayout::Fill(), "backdrops/game.svg");
   table.preserveAspect = false;
   if (modeCode >= 0 && modeCode < 9) table.color = Color::Lerp({1, 1, 1, 1}, kDeckTint[modeCode], 0.28f);
+  if (Theme::Current().highContrast) table.color = Theme::Current().Backdrop();
 }
 
 void QuestionBank(Parts& p) {
@@ -167,7 +168,7 @@ void Bottle(Parts& p) {
   for (Vec2 at : {Vec2{-150, 150}, Vec2{150, -150}}) {
     Image& sparkle = MakeImage(root, "Destello", RectLayout::At({0, 0}, {44, 44}, kTableCenter + at), "particles/sparkle.svg");
     sparkle.color = t.gold.WithAlpha(0.8f);
-    sparkle.GetObject().Add<SpriteGiro>().Multipiler = 0.6f;
+    if (!t.reduceMotion) sparkle.GetObject().Add<SpriteGiro>().Multipiler = 0.6f;
   }
 
   Object& bottle = root.AddChild("Botella Principal 2", RectLayout::At({0, 0}, {400, 125}, kTableCenter));
@@ -179,6 +180,11 @@ void Bottle(Parts& p) {
   skins.cola = Sprite::Load(images, t.Asset("bottles/cola.svg"));
   image.sprite = skins.clasica;
   p.bottle = &bottle.Add<ObjGiro>();
+  if (t.reduceMotion) {
+    // Reduced motion: the bottle turns briefly and the choice follows soon after.
+    p.bottle->spinSeconds = 6;
+    p.bottle->choiceSeconds = 4;
+  }
   bottle.AddChild("Punta", RectLayout::At({1, 0.5f}, {10, 10})).tag = "Botella";
   glow.GetObject().Add<SegirBotte>().Botella = &bottle;
 }

@@ -32,6 +32,8 @@ struct Theme {
   bool reduceMotion = false;
   float motionSpeedUp = 3;
   bool highContrast = false;
+  // Pictures behind texts (backdrops, the table) are dimmed by this tint in high contrast.
+  Color Backdrop() const { return highContrast ? Color{0.2f, 0.2f, 0.2f, 1} : Color{1, 1, 1, 1}; }
 
   std::string assetDir;  // folder of the SVG art, sounds and fonts
 
