@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 namespace engine {
 class Engine;
+class Object;
 class PreferenceStore;
 class Scene;
 }  // namespace engine
@@ -18,3 +21,12 @@ void ApplyStoredLanguage(engine::Engine& engine);
 // Both: for the scene about to be built, or at the start of a run.
 void ApplyStoredSettings(engine::Engine& engine);
 void ApplyStoredSettings(engine::Scene& scene);
+
+// Keyboard play: a ring round the control the keyboard is on, drawn over everything of the scene.
+class FocusRing : public engine::Behaviour {
+ public:
+  engine::Object* frame = nullptr;
+  void LateUpdate() override;
+};
+// Every scene gets one, once it is built.
+void AddFocusRing(engine::Scene& scene);

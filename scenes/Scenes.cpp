@@ -14,6 +14,7 @@ void RegisterScenes(engine::Engine& engine) {
   engine::Theme::Current().assetDir = ResourceDir() + "/assets";
   // Each scene is built in the looks and the language of the settings as they are when it loads.
   engine.Scenes().beforeBuild = [](engine::Scene& scene) { ApplyStoredSettings(scene); };
+  engine.Scenes().afterBuild = AddFocusRing;
   ApplyStoredSettings(engine);
   Vibrations::Attach(engine.GetPlatform());
   engine.Scenes().Register(scene::Intro, BuildIntroScene);
