@@ -177,13 +177,17 @@ void EventSystem::Dispatch(Scene& scene, Input& input) {
       case PointerEvent::Kind::Up: PointerUp(scene, e.position); break;
     }
   }
+  InputField* before = focused_;
   for (NavKey key : input.navKeys) Navigate(scene, key);
+  // A field the keyboard just went into starts taking typing from the next frame: the Enter that opened
+  // it must not close it again.
+  bool justOpened = focused_ && focused_ != before;
   // The keyboard leaves a control that went away or was covered.
   if (scene.keyFocus && input.navKeys.empty()) {
     Object* f = scene.keyFocus;
     if (f->IsDestroyed() || !f->ActiveInHierarchy() || !(Reachable(scene, *f) || ScrolledAway(scene, *f))) scene.keyFocus = nullptr;
   }
-  if (focused_) {
+  if (focused_ && !justOpened) {
     InputField* field = focused_;
     field->TakeInput(input.text, input.editKeys, input.composition);
     if (!field->Focused()) SetFocus(nullptr);

@@ -21,6 +21,12 @@ bool TabTo(Harness& h, const std::string& name) {
 
 std::string On(Harness& h) { return h.Scene().keyFocus ? h.Scene().keyFocus->name : ""; }
 
+// The Enter key as the window reports it: an edit key for a field, and the key that uses a control.
+void Enter(Harness& h) {
+  h.GetEngine().GetInput().editKeys.push_back(engine::EditKey::Enter);
+  h.Press(NavKey::Activate);
+}
+
 }  // namespace
 
 TEST(Keyboard, TabReadsTheControlsInOrderAndSkipsWhatIsCovered) {
@@ -59,38 +65,38 @@ TEST(Keyboard, AWholeNamedGameWithTheKeyboardAlone) {
   h.Load(scene::Menu);
   h.Frame();
   ASSERT_TRUE(TabTo(h, "Ingles")) << "the first start's language question";
-  h.Press(NavKey::Activate);
+  Enter(h);
   h.Frame();
   ASSERT_TRUE(TabTo(h, "Boton Jugar"));
-  h.Press(NavKey::Activate);
+  Enter(h);
   h.AdvanceGame(2.5);
   ASSERT_TRUE(TabTo(h, "Carta divertido"));
-  h.Press(NavKey::Activate);
+  Enter(h);
   h.AdvanceGame(1);
   ASSERT_TRUE(TabTo(h, "Jugar Con Nombres"));
-  h.Press(NavKey::Activate);
+  Enter(h);
   h.AdvanceGame(2);
   ASSERT_TRUE(TabTo(h, "inputPlayers"));
   for (const char* name : {"Ana", "Luis", "Eva"}) {
-    h.Press(NavKey::Activate);  // into the field; Enter in it adds the name and leaves it
+    Enter(h);  // into the field; Enter in it adds the name and leaves it
     h.Type(name);
     h.Press(engine::EditKey::Enter);
   }
   EXPECT_EQ(h.Text("totalPlayers"), "3/15");
   ASSERT_TRUE(TabTo(h, "Jugar Jugadores"));
-  h.Press(NavKey::Activate);
+  Enter(h);
   EXPECT_EQ(h.Prefs().GetInt(keys::conName), 1);
   h.AdvanceGame(FuncioButt::kDeckLead + FuncioButt::kLoadDelay + 0.5);
   ASSERT_EQ(h.SceneIndex(), scene::Game);
   int round = 0;
   while (!h.Visible("Panel Fin Con Nombres") && ++round <= 10) {  // the first start sets ten rounds
     ASSERT_TRUE(TabTo(h, "Button Girar")) << round;
-    h.Press(NavKey::Activate);
+    Enter(h);
     h.AdvanceGame(35.1);
     ASSERT_TRUE(TabTo(h, "Button Reto")) << round;
-    h.Press(NavKey::Activate);
+    Enter(h);
     ASSERT_TRUE(TabTo(h, "Button Cumplido")) << round << " on " << On(h);
-    h.Press(NavKey::Activate);
+    Enter(h);
     h.AdvanceGame(1);
   }
   EXPECT_TRUE(h.Visible("Panel Fin Con Nombres"));
