@@ -1,6 +1,8 @@
 #include "audio/SettingsPanel.h"
 
 #include "BrindaliaVersion.h"
+#include "audio/ExtraSettings.h"
+
 #include "game-ui/BackKey.h"
 #include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
@@ -15,13 +17,14 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "game-ui/MenuWidgets.h"
 #include "game-ui/TraductorMult.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Vec2 kCardSize{640, 820};
+constexpr Vec2 kCardSize{640, 960};
 constexpr float kRowWidth = 580, kRowHeight = 150;
 constexpr float kStepButton = 92;
 
@@ -159,6 +162,12 @@ Object& BuildSettingsPanel(Object& parent) {
   BuildRounds(card, rounds, plus, minus);
   BuildVibration(card, rounds, click);
   BuildSoundSwitch(card, card.Add<Soundcontrol>(), click);
+
+  // The second page: fresh prompts, the language and the looks.
+  Object& more = BuildExtraSettingsPanel(parent);
+  Button& moreButton = MakeTextButton(card, "Mas Ajustes", RectLayout::At({0.5f, 1}, {kRowWidth, 96}, {0, -735}), "extras.more",
+                                      ButtonStyle::Secondary);
+  OnTap(moreButton, &click, [&more] { more.SetActive(true); });
 
   Button& done = MakeButton(card, "Done Settings", RectLayout::At({0.5f, 0}, {360, 96}, {0, 98}), "");
   Translate(*ButtonText(done.GetObject()), "settings.done");

@@ -84,10 +84,12 @@ void BuildLanguagePanel(Object& parent, SoundClick& click) {
   OnTap(es, &click, [&choice, &remover] {
     choice.Español();
     remover.Destruir();
+    choice.Jugar(GameLanguage::Spanish);
   });
   OnTap(en, &click, [&choice, &remover] {
     choice.Ingles();
     remover.Destruir();
+    choice.Jugar(GameLanguage::English);
   });
 }
 

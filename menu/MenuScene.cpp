@@ -275,7 +275,9 @@ void BuildMenuScene(Scene& scene) {
   AddBackgroundSound(root);
   SoundClick& click = AddSoundClick(root);
 
-  MakeImage(root, "Fondo", RectLayout::Fill(), "backdrops/menu.svg").preserveAspect = false;
+  Image& backdrop = MakeImage(root, "Fondo", RectLayout::Fill(), "backdrops/menu.svg");
+  backdrop.preserveAspect = false;
+  backdrop.color = t.Backdrop();
   Object& backdrops = root.AddChild("Fondos Mazos", RectLayout::Fill());
   Object& particles = root.AddChild("Particulas Mazos", RectLayout::Fill());
 

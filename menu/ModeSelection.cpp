@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "game-state/Modes.h"
+#include "menu/AdultsOnly.h"
 #include "menu/DeckCards.h"
 #include "menu/DeckSheet.h"
 #include "menu/FuncioButt.h"
@@ -75,6 +76,7 @@ void BuildBackdrops(Object& backdrops, Object& particles, MenuTransition& carous
   for (const DeckCard& deck : DeckCards()) {
     Image& back = MakeImage(backdrops, "Fondo " + deck.id, RectLayout::Fill(), "backdrops/" + deck.id + ".svg");
     back.preserveAspect = false;
+    back.color = Theme::Current().Backdrop();
     back.GetObject().SetActive(false);
     carousel.FondosBack.push_back(&back.GetObject());
     Object& fx = particles.AddChild("Particulas " + deck.id, RectLayout::At({0.5f, 0.5f}, {10, 10}));
@@ -117,7 +119,7 @@ void BuildCard(Object& row, const DeckCard& deck, std::function<void()> open, So
   pick.style.wrap = false;
 }
 
-MenuTransition& BuildCarousel(Object& selection, DeckSheet& sheet, SoundClick& click) {
+MenuTransition& BuildCarousel(Object& selection, DeckSheet& sheet, AdultsOnly& adults, SoundClick& click) {
   const Theme& t = Theme::Current();
   Object& view = selection.AddChild("Carrusel", RectLayout::At({0.5f, 0}, {720, kCarouselHeight}, {0, kCarouselY}));
   auto& scroll = view.Add<ScrollView>();
@@ -134,7 +136,9 @@ MenuTransition& BuildCarousel(Object& selection, DeckSheet& sheet, SoundClick& c
 
   const auto& cards = DeckCards();
   for (std::size_t i = 0; i < cards.size(); ++i)
-    BuildCard(row, cards[i], [&sheet, i] { sheet.Open(static_cast<int>(i)); }, click);
+    BuildCard(row, cards[i],
+              [&sheet, &adults, i] { adults.Then(ForAdults(DeckCards()[i].id), [&sheet, i] { sheet.Open(static_cast<int>(i)); }); },
+              click);
 
   Object& barObject = selection.AddChild("Barra Carrusel", RectLayout::At({0.5f, 0}, {280, 12}, {0, 212}));
   auto& bar = barObject.Add<ScrollBar>();
@@ -319,8 +323,11 @@ void BuildModeSelection(Object& root, Object& backdrops, Object& particles, Func
   DeckSheet* sheet = nullptr;
   // The sheet is built first so that the cards can open it; it is moved on top of them afterwards.
   BuildSheet(selection, menu, sheet, lanzamiento, click);
-  MenuTransition& carousel = BuildCarousel(selection, *sheet, click);
+  // The question for the decks for adults comes before their sheet, over everything of the selection.
+  AdultsOnly& adults = BuildAdultsOnlyPanel(selection, &click);
+  MenuTransition& carousel = BuildCarousel(selection, *sheet, adults, click);
   sheet->GetObject().SetAsLastSibling();
+  adults.GetObject().SetAsLastSibling();
   BuildBackdrops(backdrops, particles, carousel);
   modes.SetActive(false);
   root.AddChild("Inicio Carrusel").Add<CarouselStart>().carousel = &carousel;

@@ -36,7 +36,8 @@ class WhenShown : public Behaviour {
 void AddReminders(Scene& scene) { scene.Root().AddChild("Recordatorio").Add<NofiManager>(); }
 
 Object& AddShareButton(Object& card, const char* name) {
-  Button& b = MakeIconButton(card, name, RectLayout::At({0, 1}, {80, 80}, {70, -70}), "icons/share.svg",
+  // Top right, beside the replay-voice control: the top left holds the pass control on the prompt cards.
+  Button& b = MakeIconButton(card, name, RectLayout::At({1, 1}, {80, 80}, {-160, -70}), "icons/share.svg",
                              ButtonStyle::Ghost);
   return b.GetObject();
 }

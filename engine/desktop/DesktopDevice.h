@@ -10,6 +10,7 @@ class DesktopDevice : public Device {
  public:
   explicit DesktopDevice(std::string overrideLanguage = {}) : override_(std::move(overrideLanguage)) {}
   std::vector<std::string> PreferredLanguages() override;
+  bool LanguageFixed() override { return !override_.empty(); }
   std::string OperatingSystem() override;
   LocalDate Today() override;
 

@@ -8,6 +8,7 @@ class FakeDevice : public Device {
  public:
   explicit FakeDevice(HeadlessPlatform& p) : p_(p) {}
   std::vector<std::string> PreferredLanguages() override { return p_.languages; }
+  bool LanguageFixed() override { return p_.languageFixed; }
   std::string OperatingSystem() override { return p_.operatingSystem; }
   LocalDate Today() override { return p_.today; }
 

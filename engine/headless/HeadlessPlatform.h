@@ -28,6 +28,7 @@ class HeadlessPlatform {
 
   // Device
   std::vector<std::string> languages{"en_US"};
+  bool languageFixed = false;  // as a language given on the command line
   std::string operatingSystem = "Linux";
   LocalDate today{2024, 1, 15, 1};  // a Monday
   // Vibrator

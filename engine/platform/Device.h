@@ -19,6 +19,8 @@ class Device {
   virtual ~Device() = default;
   // The user's languages, most preferred first, as locale codes ("pt_BR", "es-ES", "en").
   virtual std::vector<std::string> PreferredLanguages() = 0;
+  // The languages were given for this run (a command-line option): no setting of the game overrides them.
+  virtual bool LanguageFixed() { return false; }
   // The operating system's name, as SDL spells it ("Linux", "Android").
   virtual std::string OperatingSystem() = 0;
   // Today in the device's local time.

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameClock.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/Theme.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ void ParticleEffect::Emit(int count) {
 }
 
 void ParticleEffect::Play() {
+  if (Theme::Current().reduceMotion) return;  // nothing flies about
   emitting_ = rate > 0;
   emitted_ = elapsed_ = 0;
   Emit(burst);

@@ -126,6 +126,27 @@ bool SdlWindow::PollEvents(Engine& engine, const Painter& painter) {
         if (e.key.keysym.sym == SDLK_BACKSPACE) in.editKeys.push_back(EditKey::Backspace);
         if (e.key.keysym.sym == SDLK_DELETE) in.editKeys.push_back(EditKey::Delete);
         if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) in.editKeys.push_back(EditKey::Enter);
+        // Keyboard play: Tab and the arrows move between controls, Enter or Space uses one. A field that
+        // takes typing keeps Enter, Space and the left and right arrows.
+        switch (e.key.keysym.sym) {
+          case SDLK_TAB: in.navKeys.push_back((e.key.keysym.mod & KMOD_SHIFT) ? NavKey::Previous : NavKey::Next); break;
+          case SDLK_UP: in.navKeys.push_back(NavKey::Up); break;
+          case SDLK_DOWN: in.navKeys.push_back(NavKey::Down); break;
+          case SDLK_LEFT:
+            if (!SDL_IsTextInputActive()) in.navKeys.push_back(NavKey::Left);
+            else in.editKeys.push_back(EditKey::Left);
+            break;
+          case SDLK_RIGHT:
+            if (!SDL_IsTextInputActive()) in.navKeys.push_back(NavKey::Right);
+            else in.editKeys.push_back(EditKey::Right);
+            break;
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER:
+          case SDLK_SPACE:
+            if (!SDL_IsTextInputActive()) in.navKeys.push_back(NavKey::Activate);
+            break;
+          default: break;
+        }
         // The shake key, when no field takes typing.
         if (e.key.keysym.sym == SDLK_F5 || (e.key.keysym.sym == SDLK_s && !SDL_IsTextInputActive())) {
           in.acceleration = kShakeJolt;

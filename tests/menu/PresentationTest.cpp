@@ -237,7 +237,9 @@ TEST(LanguagePanel, ShowsOnTheFirstStartOnlyEvenWhenClosedWithoutAChoice) {
   EXPECT_FALSE(h.Visible("Panel Idioma"));
 }
 
-TEST(LanguagePanel, EnglishIsRecordedButLabelsKeepFollowingTheDevice) {
+// The panel's choice is recorded as it always was and, so that it is not a dead control, plays too: the
+// menu is built again in the chosen language.
+TEST(LanguagePanel, TheChoiceIsRecordedAndPlaysFromTheMenuBuiltAgain) {
   Harness h(Lang("es_ES"));
   StubGameScene(h);
   h.Load(scene::Menu);
@@ -245,8 +247,9 @@ TEST(LanguagePanel, EnglishIsRecordedButLabelsKeepFollowingTheDevice) {
   ASSERT_TRUE(h.Tap("Ingles"));
   h.Frame();
   EXPECT_EQ(h.Prefs().GetInt(keys::idioma), 1);
-  EXPECT_EQ(h.Find("Panel Idioma"), nullptr) << "the panel goes once a language is chosen";
-  EXPECT_EQ(Caption(h, "Boton Jugar"), "Jugar");
+  EXPECT_EQ(h.Prefs().GetInt(keys::lengua), 2);
+  EXPECT_FALSE(h.Visible("Panel Idioma")) << "the panel goes once a language is chosen";
+  EXPECT_EQ(Caption(h, "Boton Jugar"), "Play");
 }
 
 TEST(PromotionPanel, OpensFromSixRoundsForTwentyFourSecondsInPlaceOfTheTitle) {
