@@ -29,7 +29,7 @@ show_window() {
 # two), its fields, send and the confirmation's OK; the game's spin, dare and the dare card's share.
 EXIT="495 467"
 REPORT_ENTRY=$(menu_entry report); CONTACT="360 845"; DESCRIPTION="360 580"; SEND="207 225"; SENT_OK="360 460"
-SPIN="360 108"; DARE="504 440"; SHARE_CARD="105 980"
+SPIN="360 108"; DARE="504 440"; SHARE_CARD="525 980"
 
 # Reminders.
 data=$(mktemp -d)
