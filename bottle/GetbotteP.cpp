@@ -49,7 +49,7 @@ void GetbotteP::CargarImagen(const std::string& name) {
     tempImage = defoulUserImage;
     return;
   }
-  auto bytes = files.ReadAll(path);
+  auto bytes = files.ReadAll(path, kMaxPhotoFile);
   auto picture = bytes && GetPlatform().images ? GetPlatform().images->Decode(*bytes, kMaxPhotoSide) : nullptr;
   if (!picture) {
     engine::Log::Warn("No se pudo cargar la imagen" + path);

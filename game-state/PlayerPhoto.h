@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,3 +13,5 @@ std::string PhotoFileName(std::string_view playerName);
 std::string PhotoPath(const std::string& dataDir, std::string_view playerName);
 
 inline constexpr const char* kScreenshotFile = "ScreenShoop.png";
+// The roster saves photos of a few tens of kilobytes; a far larger file under a player's name is not read.
+inline constexpr std::size_t kMaxPhotoFile = 8u << 20;
