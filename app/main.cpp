@@ -20,6 +20,7 @@
 #include "engine/window/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SceneRenderer.h"
+#include "game-state/FirstStart.h"
 #include "game-state/Keys.h"
 #include "scenes/Scenes.h"
 
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
   engine::SdlRuntime sdl;
   engine::DesktopPlatform platform({options.dataDir, options.language});
   engine::Log::ToFile(options.dataDir + "/brindalia.log");
-  engine::SqlitePreferenceStore store(options.dataDir + "/preferences.sqlite");
+  engine::SqlitePreferenceStore store(options.dataDir + "/" + kStoreFile);
+  // A fresh install's first values go in first, so that the command line's own are the ones kept.
+  if (!options.preferences.empty()) WriteFirstStartValues(store);
   ApplyPreferences(store, options);
 
   auto seed = options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

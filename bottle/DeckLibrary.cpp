@@ -1,11 +1,10 @@
 #include "bottle/DeckLibrary.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "engine/core/LoadOnce.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 namespace {
 
@@ -37,22 +36,6 @@ std::string FamilyWord(Family f) {
   return "";
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::stringstream s(text);
-  for (std::string line; std::getline(s, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) out.push_back(line);
-  }
-  return out;
-}
-
 std::string Trim(const std::string& s) {
   const char* ws = " \t\r\n\v\f";
   auto b = s.find_first_not_of(ws);
@@ -61,6 +44,16 @@ std::string Trim(const std::string& s) {
 }
 
 }  // namespace
+
+std::vector<std::string> DeckLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream s(text);
+  for (std::string line; std::getline(s, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) out.push_back(line);
+  }
+  return out;
+}
 
 std::string DeckName(Family family, DeckKind kind, GameLanguage language) {
   std::string k = kind == DeckKind::Dare ? "retos" : "verdades";
@@ -110,14 +103,15 @@ DeckLibrary DeckLibrary::Read(const std::string& contentDir) {
         std::string name = DeckName(family, kind, lang);
         auto position = LoaderPosition(family, kind, lang);
         std::string path = contentDir + (position ? "/blocks/" : "/decks/") + code + "/" + name + ".txt";
-        auto text = ReadFile(path);
+        std::string why;
+        auto text = engine::ReadFileCapped(path, kMaxDeckFile, &why, true);
         if (!text) {
-          lib.problems.push_back("missing " + path);
+          lib.problems.push_back("unreadable " + path + ": " + why);
           if (!position) lib.decks[name] = {};
           continue;
         }
         if (position) lib.blocks[*position] = std::move(*text);
-        else lib.decks[name] = Lines(*text);
+        else lib.decks[name] = DeckLines(*text);
       }
   }
   return lib;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ struct DeckLibrary {
   // Every deck of the game, the loader's ones split from their blocks.
   std::map<std::string, std::vector<std::string>> AllDecks() const;
 };
+
+// A deck file's entries: its lines without their ends, empty ones left out.
+std::vector<std::string> DeckLines(const std::string& text);
+// Decks and blocks are tens of kilobytes; a far larger file is refused rather than read.
+inline constexpr std::size_t kMaxDeckFile = 1u << 20;
 
 // Splits a loader block into sentences: cut at line feeds, then at "/", dropping pieces that are empty at
 // that point, trimming white space at both ends; a piece of blanks alone yields one empty sentence.
