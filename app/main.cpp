@@ -64,6 +64,12 @@ int main(int argc, char** argv) {
   auto seed = options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   engine::Engine engine(platform.Get(), store, seed);
   platform.SetMainThreadPoster([&engine](std::function<void()> task) { engine.Post(std::move(task)); });
+  // Destroyed before the engine, on every way out: an answer arriving from a worker thread during the
+  // shutdown (a photo pick, speech, a form post) is dropped instead of reaching an engine that is gone.
+  struct CloseDoor {
+    engine::DesktopPlatform& platform;
+    ~CloseDoor() { platform.SetMainThreadPoster({}); }
+  } closeDoor{platform};
   RegisterScenes(engine);
   if (!engine.Scenes().Has(options.scene)) {
     std::fprintf(stderr, "brindalia: --scene %d: this version has no such scene\n", options.scene);

@@ -4,6 +4,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -21,11 +24,25 @@ Reachability DesktopNetwork::Reach() {
   return online ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
 }
 
-CurlHttpForm::CurlHttpForm(Poster toMainThread) : toMain_(std::move(toMainThread)) {
+struct CurlHttpForm::Workers {
+  std::mutex mutex;
+  std::condition_variable idle;
+  int running = 0;
+  std::atomic<bool> closing{false};
+};
+
+CurlHttpForm::CurlHttpForm(Poster toMainThread)
+    : toMain_(std::move(toMainThread)), workers_(std::make_shared<Workers>()) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
-CurlHttpForm::~CurlHttpForm() { curl_global_cleanup(); }
+CurlHttpForm::~CurlHttpForm() {
+  workers_->closing = true;
+  std::unique_lock lock(workers_->mutex);
+  workers_->idle.wait(lock, [this] { return workers_->running == 0; });
+  lock.unlock();
+  curl_global_cleanup();
+}
 
 std::string CurlHttpForm::Encode(const FormFields& fields) {
   std::string body;
@@ -45,10 +62,20 @@ std::string CurlHttpForm::Encode(const FormFields& fields) {
 Answer<HttpResult> CurlHttpForm::Post(const std::string& url, const FormFields& fields) {
   Answer<HttpResult> answer;
   std::string body = Encode(fields);
-  std::thread([answer, url, body, toMain = toMain_]() mutable {
+  {
+    std::lock_guard lock(workers_->mutex);
+    ++workers_->running;
+  }
+  std::thread([answer, url, body, toMain = toMain_, workers = workers_]() mutable {
     HttpResult result;
     CURL* curl = curl_easy_init();
     if (curl) {
+      // Polled by libcurl at least once a second: a closing form ends the transfer.
+      curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, workers.get());
+      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, +[](void* w, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<Workers*>(w)->closing ? 1 : 0;
+      });
       curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
       curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
       curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
@@ -65,6 +92,8 @@ Answer<HttpResult> CurlHttpForm::Post(const std::string& url, const FormFields& 
       curl_easy_cleanup(curl);
     }
     toMain([answer, result]() mutable { answer.Set(result); });
+    std::lock_guard lock(workers->mutex);
+    if (--workers->running == 0) workers->idle.notify_all();
   }).detach();
   return answer;
 }

@@ -77,9 +77,15 @@ class LoggedShare : public Share {
 
 }  // namespace
 
+// Where worker threads hand their answers. Workers hold it, not the platform, so that one finishing
+// after the platform (or the engine) is gone finds a closed door instead of freed memory.
+struct MainThreadDoor {
+  std::mutex mutex;
+  std::function<void(std::function<void()>)> poster;  // empty: answers are dropped
+};
+
 struct DesktopPlatform::Services {
-  std::function<void(std::function<void()>)> poster;
-  std::mutex posterMutex;
+  std::shared_ptr<MainThreadDoor> door = std::make_shared<MainThreadDoor>();
   DesktopDevice device;
   DiskFiles files;
   SdlImages images;
@@ -99,11 +105,11 @@ struct DesktopPlatform::Services {
       : device(o.language), files(o.dataDir), gallery(images, ToMainThread()), http(ToMainThread()),
         speech(audio, ToMainThread()) {}
 
-  // Answers from worker threads go to the engine's queue once the program has set it.
+  // Answers from worker threads go to the engine's queue while the program has one set.
   std::function<void(std::function<void()>)> ToMainThread() {
-    return [this](std::function<void()> task) {
-      std::lock_guard lock(posterMutex);
-      if (poster) poster(std::move(task));
+    return [door = door](std::function<void()> task) {
+      std::lock_guard lock(door->mutex);
+      if (door->poster) door->poster(std::move(task));
     };
   }
 };
@@ -119,8 +125,8 @@ DesktopPlatform::~DesktopPlatform() = default;
 SdlImages& DesktopPlatform::GetImages() { return services_->images; }
 
 void DesktopPlatform::SetMainThreadPoster(std::function<void(std::function<void()>)> poster) {
-  std::lock_guard lock(services_->posterMutex);
-  services_->poster = std::move(poster);
+  std::lock_guard lock(services_->door->mutex);
+  services_->door->poster = std::move(poster);
 }
 
 }  // namespace engine
