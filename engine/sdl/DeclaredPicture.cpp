@@ -97,24 +97,28 @@ struct SvgText {
     char after = s[p + 4];
     return std::isspace(static_cast<unsigned char>(after)) || after == '>' || after == '/';
   }
-  // The value of an attribute of the root start tag, empty when it has none.
+  // The value of an attribute of the root start tag, empty when it has none or the tag is not well formed.
+  // The tag ends at its first ">", quoted or not, as the SVG reader's own parser has it.
   std::string_view Attribute(std::string_view name) const {
-    std::size_t end = s.find('>', p);
-    if (end == std::string_view::npos) return {};
-    std::string_view tag = s.substr(p, end - p);
-    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-      if (!std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-      std::size_t q = at + name.size();
-      while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q]))) ++q;
-      if (q >= tag.size() || tag[q] != '=') continue;
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::string_view s = this->s.substr(0, std::min(this->s.find('>', p), this->s.size()));
+    std::size_t q = p + 4;
+    for (;;) {
+      while (q < s.size() && space(s[q])) ++q;
+      if (q >= s.size() || s[q] == '>' || s[q] == '/') return {};
+      std::size_t start = q;
+      while (q < s.size() && !space(s[q]) && s[q] != '=' && s[q] != '>') ++q;
+      std::string_view attribute = s.substr(start, q - start);
+      while (q < s.size() && space(s[q])) ++q;
+      if (q >= s.size() || s[q] != '=') return {};
       ++q;
-      while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q]))) ++q;
-      if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) return {};
-      std::size_t close = tag.find(tag[q], q + 1);
+      while (q < s.size() && space(s[q])) ++q;
+      if (q >= s.size() || (s[q] != '"' && s[q] != '\'')) return {};
+      std::size_t close = s.find(s[q], q + 1);
       if (close == std::string_view::npos) return {};
-      return tag.substr(q + 1, close - q - 1);
+      if (attribute == name) return s.substr(q + 1, close - q - 1);
+      q = close + 1;
     }
-    return {};
   }
 };
 
@@ -185,6 +189,8 @@ DeclaredPicture Declared(const std::uint8_t* b, std::size_t n) {
   static const std::uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   if (n >= 8 && std::memcmp(b, png, 8) == 0) return Png(b, n);
   if (n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return Jpeg(b, n);
+  // An SVG is text: a zero byte means it is not one (and would cut the reader's parse short).
+  if (std::memchr(b, 0, n)) return {};
   // The root element of an SVG comes early; a document that hides it further down is not taken.
   SvgText text{std::string_view(reinterpret_cast<const char*>(b), std::min<std::size_t>(n, 64 * 1024))};
   if (text.ToRoot()) return Svg(text);

@@ -141,3 +141,11 @@ TEST(PhotoFiles, LongNamesStayApartAndShort) {
   EXPECT_LE(PhotoFileName(a).size(), 210u);
   EXPECT_EQ(PhotoFileName(a), PhotoFileName(a)) << "the same name always maps to the same file";
 }
+
+// Found by fuzzing: names that once shared a file.
+TEST(PhotoFiles, NamesThatDifferNeverShareAFile) {
+  EXPECT_NE(PhotoFileName(""), PhotoFileName(std::string(1, '\0'))) << "no name and a name of one zero byte";
+  std::string longFile = PhotoFileName(std::string(300, 'x'));
+  std::string lookalike = longFile.substr(0, longFile.size() - 4);  // a name spelling a long name's file
+  EXPECT_NE(PhotoFileName(lookalike), longFile);
+}
