@@ -13,7 +13,8 @@ packages=(
 )
 case "${1:-}" in
   --play) packages+=(zenity xdg-utils) ;;
-  --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils) ;;
+  --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils sqlite3 time
+                      clang libclang-rt-14-dev) ;;
 esac
 
 missing=()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the content check, the unit and scene tests, the same tests
-# under the address and undefined-behaviour sanitizers, and the window tests under Xvfb.
+# Sets up, builds and runs every test: the content check, the unit and scene tests (with a short kill test
+# of the store and the hostile-value table), the same tests under the address and undefined-behaviour
+# sanitizers, the window tests under Xvfb, and each fuzz target for 30 s. The long runs are in
+# scripts/stress.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -19,9 +21,14 @@ build/debug/tools/contentlint content
 
 echo "== sanitizer build and tests"
 cmake --preset sanitize > /dev/null
-cmake --build --preset sanitize -j "$jobs" --target brindalia_tests brindalia
+cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
 echo "== window tests"
 tests/e2e/run.sh build/debug/app/brindalia
+
+echo "== fuzz targets, 30 s each"
+for target in deck prizes labels config picture photoname commandline; do
+  scripts/fuzz.sh "$target" 30
+done
 echo "All tests passed."
