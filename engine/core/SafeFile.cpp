@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -65,7 +64,8 @@ std::optional<std::string> ReadFileCapped(const std::string& path, std::size_t m
     std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
     bool failed = false;
-    // Read one byte past the size seen, to notice a file that grew since; it is refused like a large one.
+    // Reading goes on past the size seen, up to a byte over the cap, so that a file that grew since is
+    // refused like a large one rather than cut.
     for (;;) {
       if (done == bytes.size()) {
         if (bytes.size() >= maxBytes + 1) break;

@@ -3,8 +3,8 @@
 # minutes: clicks and drags anywhere, typing, Enter, the back key, shakes, screenshots. Its resident memory
 # is recorded every 10 s. It fails on any sanitizer finding (address, undefined behaviour, leaks at exit),
 # on an exit other than a clean one, or when the memory of one run of the game grows more than
-# RSS_BOUND_MB after its first WARMUP_S seconds. A run the random input quits (the menu's exit) is started
-# again, and counted.
+# RSS_BOUND_MB (24) after its first WARMUP_S (90) seconds. Taps skip the exit panel's quit control; a run that ends
+# anyway is started again, and counted.
 #
 #   tests/stress/soak.sh GAME MINUTES [OUT_DIR]
 set -uo pipefail
@@ -13,7 +13,7 @@ export GAME=$(realpath "$1")
 minutes=$2
 out=$(realpath -m "${3:-build/soak}")
 warmup=${WARMUP_S:-90}
-bound=${RSS_BOUND_MB:-48}
+bound=${RSS_BOUND_MB:-24}
 rm -rf "$out"
 mkdir -p "$out/bin"
 export E2E_OUT=$out
@@ -79,8 +79,11 @@ ended() {
     failed=1
   fi
 }
+# The exit panel's "quit" control, which a player of the soak never taps: each run of the game lasts.
+quit_spot() { (($1 >= 360 && $1 <= 630 && $2 >= 410 && $2 <= 525)); }
 random_action() {
   local r=$((RANDOM % 100)) x=$((RANDOM % 720)) y=$((RANDOM % 1280))
+  if quit_spot "$x" "$y"; then return; fi
   if ((r < 58)); then click "$x" "$y"
   elif ((r < 72)); then
     local px py
@@ -119,16 +122,25 @@ for _ in $(seq 1 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; d
 ended
 
 findings=$(cat "$out"/asan.* "$out"/ubsan.* 2>/dev/null | grep -cE "ERROR: |runtime error")
-# The growth of each run past its warm-up: its largest sample after it, less its first sample after it.
-growth=$(awk -F, -v warm="$warmup" 'NR > 1 {
-    if (!($2 in start)) start[$2] = $1
-    if ($1 - start[$2] >= warm) { if (!($2 in base)) base[$2] = $3; if ($3 - base[$2] > g[$2]) g[$2] = $3 - base[$2] }
-  } END { m = 0; for (r in g) if (g[r] > m) m = g[r]; print int(m / 1024) }' "$out/rss.csv")
+# The growth of each run past its warm-up: the median of its last 10 samples less the median of its first
+# 10 after the warm-up (medians, since the memory swings by tens of megabytes as scenes and textures come
+# and go); runs too short to have 20 samples after their warm-up are not measured.
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : 0) }'; }
+growth=0
+for run in $(cut -d, -f2 "$out/rss.csv" | tail -n +2 | sort -u); do
+  awk -F, -v r="$run" -v warm="$warmup" 'NR > 1 && $2 == r { if (!seen) { first = $1; seen = 1 } if ($1 - first >= warm) print $3 }' \
+    "$out/rss.csv" > "$out/run-$run.rss"
+  (($(wc -l < "$out/run-$run.rss") >= 20)) || continue
+  early=$(head -n 10 "$out/run-$run.rss" | median)
+  late=$(tail -n 10 "$out/run-$run.rss" | median)
+  g=$(((late - early) / 1024))
+  ((g > growth)) && growth=$g
+done
 samples=$(($(wc -l < "$out/rss.csv") - 1))
 first=$(awk -F, 'NR == 2 { print int($3 / 1024) }' "$out/rss.csv")
 peak=$(awk -F, 'NR > 1 && $3 > m { m = $3 } END { print int(m / 1024) }' "$out/rss.csv")
 echo "soak: $minutes min, $life run(s), $samples RSS samples, first ${first} MB, peak ${peak} MB," \
-  "growth after ${warmup} s warm-up ${growth} MB (bound ${bound} MB), sanitizer findings: $findings"
+  "growth after the ${warmup} s warm-up ${growth} MB (bound ${bound} MB), sanitizer findings: $findings"
 if ((findings > 0)); then
   cat "$out"/asan.* "$out"/ubsan.* 2>/dev/null | head -n 60
   failed=1
