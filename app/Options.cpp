@@ -2,11 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 
 #include "BrindaliaVersion.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "game-state/Keys.h"
 
 namespace {
@@ -32,6 +36,23 @@ std::string CheckPreference(const std::string& item) {
   return {};
 }
 
+// "--seed N": a whole number of 0 to 2^64 - 1, in decimal; nothing else is taken for one.
+std::optional<std::uint64_t> Seed(const std::string& v) {
+  std::uint64_t n = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
+  return n;
+}
+
+// The store lives in the data folder; SQLite cannot open it under too long a path.
+std::string CheckDataDir(const std::string& dir) {
+  std::error_code ec;
+  std::string store = std::filesystem::absolute(dir + "/" + kStoreFile, ec).string();
+  if (store.size() <= engine::SqlitePreferenceStore::kLongestPath) return {};
+  return "--data-dir: the folder's path is too long for the saved game (" + std::to_string(store.size() - std::strlen(kStoreFile) - 1) +
+         " bytes; at most " + std::to_string(engine::SqlitePreferenceStore::kLongestPath - std::strlen(kStoreFile) - 1) + ")";
+}
+
 }  // namespace
 
 std::string DefaultDataDir() {
@@ -43,8 +64,8 @@ std::string DefaultDataDir() {
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   CLI::App app{"BRINDALIA, the truth-or-dare party game: spin the bottle, take a truth or a dare.", "brindalia"};
   std::vector<std::string> sets;
-  std::uint64_t seed = 0;
   app.set_version_flag("--version", std::string("brindalia ") + kBrindaliaVersion, "Print the version and exit");
+  std::string seed;
   app.add_option("--data-dir", out.dataDir, "Folder for the saved game, photos and screenshots")
       ->default_str(DefaultDataDir());
   app.add_option("--lang", out.language, "Language code to play in (es, en, pt, fr, it, id, ru, de, or any other)");
@@ -79,7 +100,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto eq = item.find('=');
     out.preferences.emplace_back(item.substr(0, eq), item.substr(eq + 1));
   }
-  if (*seedOpt) out.seed = seed;
+  if (*seedOpt) {
+    out.seed = Seed(seed);
+    if (!out.seed) {
+      std::cerr << "brindalia: --seed takes a whole number from 0 to 18446744073709551615, not \"" << seed << "\"\n";
+      return 2;
+    }
+  }
   if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
+  if (std::string problem = CheckDataDir(out.dataDir); !problem.empty()) {
+    std::cerr << "brindalia: " << problem << "\n";
+    return 2;
+  }
   return std::nullopt;
 }

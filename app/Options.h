@@ -20,6 +20,9 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> preferences;  // --set KEY=VALUE, in order
 };
 
+// The saved game's file in the data folder.
+inline constexpr const char* kStoreFile = "preferences.sqlite";
+
 // Parses the command line. On --help it prints the help and returns exit code 0; on a bad option or
 // value it prints one line and returns 2; otherwise it returns nullopt and fills `out`.
 std::optional<int> ParseOptions(int argc, char** argv, Options& out);

@@ -22,6 +22,7 @@
 #include "engine/ui/SceneRenderer.h"
 #include "engine/platform/DiskFiles.h"
 #include "game-state/Config.h"
+#include "game-state/FirstStart.h"
 #include "game-state/Keys.h"
 #include "scenes/Scenes.h"
 
@@ -65,12 +66,20 @@ int main(int argc, char** argv) {
   const char* testCa = std::getenv("BRINDALIA_TEST_CA_FILE");
   engine::DesktopPlatform platform({options.dataDir, options.language, ResourceDir() + "/assets/app-icon.svg",
                                     config.storePage, config.pushEndpoint, testCa ? testCa : ""});
-  engine::SqlitePreferenceStore store(options.dataDir + "/preferences.sqlite");
+  engine::SqlitePreferenceStore store(options.dataDir + "/" + kStoreFile);
+  // A fresh install's first values go in first, so that the command line's own are the ones kept.
+  if (!options.preferences.empty()) WriteFirstStartValues(store);
   ApplyPreferences(store, options);
 
   auto seed = options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   engine::Engine engine(platform.Get(), store, seed);
   platform.SetMainThreadPoster([&engine](std::function<void()> task) { engine.Post(std::move(task)); });
+  // Destroyed before the engine, on every way out: an answer arriving from a worker thread during the
+  // shutdown (a photo pick, speech, a form post) is dropped instead of reaching an engine that is gone.
+  struct CloseDoor {
+    engine::DesktopPlatform& platform;
+    ~CloseDoor() { platform.SetMainThreadPoster({}); }
+  } closeDoor{platform};
   RegisterScenes(engine);
   if (!engine.Scenes().Has(options.scene)) {
     std::fprintf(stderr, "brindalia: --scene %d: this version has no such scene\n", options.scene);

@@ -1,11 +1,11 @@
 #include "bottle/DeckLibrary.h"
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/core/LoadOnce.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 namespace {
 
@@ -39,6 +39,16 @@ std::string Trim(const std::string& s) {
 }
 
 }  // namespace
+
+std::vector<std::string> DeckLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream s(text);
+  for (std::string line; std::getline(s, line);) {
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) out.push_back(line);
+  }
+  return out;
+}
 
 std::string DeckName(Family family, DeckKind kind, GameLanguage language) {
   std::string k = kind == DeckKind::Dare ? "retos" : "verdades";
@@ -91,10 +101,13 @@ DeckLibrary DeckLibrary::Read(const std::string& contentDir) {
         auto family = static_cast<Family>(fi);
         std::string name = DeckName(family, kind, lang), where = DeckPath(family, kind, lang);
         auto position = LoaderPosition(family, kind, lang);
-        auto text = ReadTextFile(contentDir + "/" + where);
+        std::string why;
+        auto text = ReadTextFile(contentDir + "/" + where, &why);
         std::vector<PromptTags>& tags = lib.tags[name];
         if (!text) {
-          lib.problems.push_back("missing " + contentDir + "/" + where);
+          std::string path = contentDir + "/" + where;
+          std::error_code ec;
+          lib.problems.push_back(std::filesystem::exists(path, ec) ? "unreadable " + path + ": " + why : "missing " + path);
           if (!position) lib.decks[name] = {};
           continue;
         }

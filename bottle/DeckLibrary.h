@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,6 +50,11 @@ struct DeckLibrary {
   // The tags of a deck's entries; none for a deck the library does not have.
   const std::vector<PromptTags>& Tags(const std::string& deck) const;
 };
+
+// A deck file's entries: its lines without their ends, empty ones left out.
+std::vector<std::string> DeckLines(const std::string& text);
+// Decks and blocks are tens of kilobytes; a far larger file is refused rather than read.
+inline constexpr std::size_t kMaxDeckFile = 1u << 20;
 
 // Splits a loader block into sentences: cut at line feeds, then at "/", dropping pieces that are empty at
 // that point, trimming white space at both ends; a piece of blanks alone yields one empty sentence.

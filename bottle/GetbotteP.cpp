@@ -8,6 +8,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "game-state/Keys.h"
+#include "game-state/StoredLimits.h"
 #include "game-state/PlayerPhoto.h"
 
 namespace {
@@ -18,8 +19,8 @@ constexpr int kMaxPhotoSide = 2048;
 void GetbotteP::Start() {
   suichtplayers = Prefs().GetInt(keys::conName) == 1;
   if (!suichtplayers) return;
-  int n = Prefs().GetInt(keys::playercount);
-  playernumReal = Prefs().GetInt(keys::playerb);
+  int n = stored::Players(Prefs());
+  playernumReal = engine::NumberedList(Prefs(), keys::Roster).TopSlot();
   if (!IsLayoutCount(n)) return;
   numplayer = n;
   Layout& layout = layouts[n];
@@ -49,7 +50,7 @@ void GetbotteP::CargarImagen(const std::string& name) {
     tempImage = defoulUserImage;
     return;
   }
-  auto bytes = files.ReadAll(path);
+  auto bytes = files.ReadAll(path, kMaxPhotoFile);
   auto picture = bytes && GetPlatform().images ? GetPlatform().images->Decode(*bytes, kMaxPhotoSide) : nullptr;
   if (!picture) {
     engine::Log::Warn("No se pudo cargar la imagen" + path);

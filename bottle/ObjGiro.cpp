@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
+#include "game-state/StoredLimits.h"
 
 namespace {
 constexpr std::int64_t kBuzz = 55;      // milliseconds of every vibration of the spin
@@ -42,7 +43,7 @@ void ObjGiro::Start() {
   shakeDetectionThreshold *= shakeDetectionThreshold;
   lowPassValue = GetInput().acceleration;
   generaltarget.fill(false);
-  int count = Prefs().GetInt(keys::playercount);
+  int count = stored::Players(Prefs());
   if (count >= 0 && count < static_cast<int>(generaltarget.size())) generaltarget[count] = true;
   targetgetdata = count;
   ShowRondas();

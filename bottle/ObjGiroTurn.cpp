@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game-state/GameLanguage.h"
 #include "game-state/Keys.h"
+#include "game-state/StoredLimits.h"
 #include "bottle/RoundLimit.h"
 #include "game-state/RoundWord.h"
 
@@ -62,7 +63,7 @@ void ObjGiro::DelayPruebas() {
   SiwchRegre = true;
   if (TextRoun) TextRoun->Play();
   RondasCount += 1;
-  Prefs().SetInt(keys::Rounds, Prefs().GetInt(keys::Rounds) + 1);
+  stored::CountOne(Prefs(), keys::Rounds);
   ShowRondas();
   int n = Layout();
   if (n != 0 && positionPlayer < static_cast<int>(grupNameAni[n].size()) && grupNameAni[n][positionPlayer])

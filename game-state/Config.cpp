@@ -78,7 +78,7 @@ Config Config::Parse(std::string_view json, std::vector<std::string>* problems) 
 Config Config::Load(engine::Files& files) {
   std::string path = files.DataDir() + "/" + std::string(kFileName);
   if (!files.Exists(path)) return {};
-  auto bytes = files.ReadAll(path);
+  auto bytes = files.ReadAll(path, kMaxFile);
   if (!bytes) {
     engine::Log::Warn("The configuration " + path + " could not be read; the defaults are used");
     return {};

@@ -26,6 +26,8 @@ struct Config {
   std::string pushEndpoint;
 
   static constexpr std::string_view kFileName = "config.json";
+  // A handful of addresses and names; a larger file is not read at all.
+  static constexpr std::size_t kMaxFile = 64u << 10;
 
   // The defaults with the values of a JSON object laid over them. A value that is not a string, an
   // address that is not https, an empty name or an unknown key is left out and reported; text that is

@@ -8,6 +8,8 @@
 #include <span>
 #include <sstream>
 
+#include "engine/core/SafeFile.h"
+
 namespace {
 
 std::string Code(GameLanguage language) { return std::string(LanguageCode(language)); }
@@ -142,17 +144,16 @@ Prompt ReadPrompt(const std::string& line) {
   return p;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::optional<std::string> ReadTextFile(const std::string& path, std::string* problem) {
+  // Shipped files only: a plain file of a bounded size; a folder or a device in its place reads as missing.
+  return engine::ReadFileCapped(path, kMaxContentFile, problem, true);
 }
 
 std::vector<std::string> EntryLines(const std::string& text) {
   std::vector<std::string> out;
   std::stringstream s(text);
   for (std::string line; std::getline(s, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty()) out.push_back(line);
   }
   return out;

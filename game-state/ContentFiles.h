@@ -38,7 +38,10 @@ struct Prompt {
 };
 Prompt ReadPrompt(const std::string& line);
 
-std::optional<std::string> ReadTextFile(const std::string& path);
+// The largest shipped content file read; a larger one reads as missing.
+inline constexpr std::size_t kMaxContentFile = 1u << 20;
+// `problem`, when given, says in a few words why a file could not be read.
+std::optional<std::string> ReadTextFile(const std::string& path, std::string* problem = nullptr);
 // The entries of a one-entry-per-line file: line ends (LF or CRLF) cut, empty lines skipped, nothing
 // else changed.
 std::vector<std::string> EntryLines(const std::string& text);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/prefs/NumberedList.h"
+#include "game-state/StoredLimits.h"
 
 // Every key of the preference store, the game's whole persisted state, in one place.
 namespace keys {
@@ -86,12 +87,13 @@ inline constexpr std::string_view VerdadPPrefix = "VerdadP";  // VerdadP1 .. Ver
 inline constexpr std::string_view RetoPAPrefix = "RetoPA";    // the couples set-up form's dares
 inline constexpr std::string_view VerdadPAPrefix = "VerdadPA";
 
-// The five numbered lists.
-inline constexpr engine::ListKeys Roster{jPrefix, playerb, playercount, {}};
-inline constexpr engine::ListKeys OwnTruths{VPrefix, countVreal, verdacount, xprefV};
-inline constexpr engine::ListKeys OwnDares{RPrefix, countRreal, retocount, xprefR};
-inline constexpr engine::ListKeys Men{HPrefix, countHreal, hcount, xprefH};
-inline constexpr engine::ListKeys Women{MPrefix, countMreal, mcount, xprefM};
+// The five numbered lists, with the bounds of what is read back from them (game-state/StoredLimits.h).
+using stored::kListSlots, stored::kNameLength, stored::kPlayers, stored::kPromptLength;
+inline constexpr engine::ListKeys Roster{jPrefix, playerb, playercount, {}, kListSlots, kPlayers, kNameLength};
+inline constexpr engine::ListKeys OwnTruths{VPrefix, countVreal, verdacount, xprefV, kListSlots, 0, kPromptLength};
+inline constexpr engine::ListKeys OwnDares{RPrefix, countRreal, retocount, xprefR, kListSlots, 0, kPromptLength};
+inline constexpr engine::ListKeys Men{HPrefix, countHreal, hcount, xprefH, kListSlots, 0, kNameLength};
+inline constexpr engine::ListKeys Women{MPrefix, countMreal, mcount, xprefM, kListSlots, 0, kNameLength};
 
 // The kind of a key, so that a value given as text (the command line) is written as the right kind.
 // Numbered and prefixed keys are strings; everything else listed above is an integer.

@@ -27,12 +27,13 @@ std::string PhotoFileName(std::string_view name) {
   std::string out;
   for (std::size_t i = 0; i < name.size(); ++i) {
     auto c = static_cast<unsigned char>(name[i]);
-    bool unsafe = c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == '%' || (i == 0 && c == '.');
+    // "~" marks the hash of a long name below, so a name's own "~" is written out too.
+    bool unsafe = c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == '%' || c == '~' || (i == 0 && c == '.');
     // A file system that ignores case would put "screenshoop.png" on the screenshot too.
     bool screenshot = i == 0 && EqualsIgnoringCase(name, "ScreenShoop");
     out += unsafe || screenshot ? Escape(c) : std::string(1, static_cast<char>(c));
   }
-  if (out.empty()) out = "%00";
+  if (out.empty()) out = "%";  // a lone "%" is no escape, so no other name writes it
   if (out.size() > kMaxFileName) {
     // Long names keep a readable start and a hash of the whole name, so that they stay apart.
     std::size_t cut = kMaxFileName - 17;

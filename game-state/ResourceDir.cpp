@@ -27,11 +27,13 @@ std::string FindResourceDir(const char* fromEnvironment, const fs::path& program
 }
 
 std::string ResourceDir() {
-  // Labels ask for it one by one: the file system is asked once.
+  // The variable is read at every call (tests point it at damaged copies); the file system, which labels
+  // would otherwise ask one by one, once.
+  if (const char* dir = std::getenv("BRINDALIA_RESOURCES"); dir && *dir) return dir;
   static const std::string dir = [] {
     std::error_code ec;
     fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    std::string found = FindResourceDir(std::getenv("BRINDALIA_RESOURCES"), ec ? fs::path() : program);
+    std::string found = FindResourceDir(nullptr, ec ? fs::path() : program);
     engine::Log::Info("Content and art from " + found);
     return found;
   }();

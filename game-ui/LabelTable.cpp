@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/LoadOnce.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 namespace {
 
@@ -41,24 +41,38 @@ LabelTable LabelTable::Read(const std::string& contentDir, std::vector<std::stri
     if (f.path().extension() == ".json") files.push_back(f.path());
   std::sort(files.begin(), files.end());
   for (const auto& path : files) {
-    std::ifstream in(path);
-    auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-      problem(path.string() + ": not a JSON object");
-      continue;
-    }
-    for (auto& [key, langs] : doc.items()) {
-      if (table.texts_.count(key)) problem(path.string() + ": the key " + key + " is defined twice");
-      Texts texts;
-      for (int i = 0; i < 8; ++i) {
-        auto it = langs.find(kCodes[i]);
-        if (it == langs.end() || !it->is_string()) problem(path.string() + ": " + key + " has no " + kCodes[i] + " text");
-        else texts[i] = it->get<std::string>();
-      }
-      table.texts_[key] = std::move(texts);
-    }
+    std::string why;
+    auto text = engine::ReadFileCapped(path.string(), kMaxFile, &why, true);
+    if (!text) problem(path.string() + ": not read: " + why);
+    else table.Add(*text, path.string(), problem);
   }
   return table;
+}
+
+LabelTable LabelTable::Parse(std::string_view json, std::vector<std::string>* problems) {
+  LabelTable table;
+  table.Add(json, "labels", [problems](const std::string& p) {
+    if (problems) problems->push_back(p);
+  });
+  return table;
+}
+
+void LabelTable::Add(std::string_view json, const std::string& name, const std::function<void(const std::string&)>& problem) {
+  auto doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    problem(name + ": not a JSON object");
+    return;
+  }
+  for (auto& [key, langs] : doc.items()) {
+    if (texts_.count(key)) problem(name + ": the key " + key + " is defined twice");
+    Texts texts;
+    for (int i = 0; i < 8; ++i) {
+      auto it = langs.is_object() ? langs.find(kCodes[i]) : langs.end();
+      if (it == langs.end() || !it->is_string()) problem(name + ": " + key + " has no " + kCodes[i] + " text");
+      else texts[i] = it->get<std::string>();
+    }
+    texts_[key] = std::move(texts);
+  }
 }
 
 const LabelTable& LabelTable::Shipped(const std::string& contentDir) {

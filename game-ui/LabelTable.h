@@ -1,8 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game-state/GameLanguage.h"
 
@@ -15,6 +19,10 @@ class LabelTable {
 
   static const LabelTable& Shipped(const std::string& contentDir);
   static LabelTable Read(const std::string& contentDir, std::vector<std::string>* problems = nullptr);
+  // One file's text, on its own.
+  static LabelTable Parse(std::string_view json, std::vector<std::string>* problems = nullptr);
+  // Label files are a few kilobytes; a far larger one is refused rather than read.
+  static constexpr std::size_t kMaxFile = 1u << 20;
 
   bool Has(const std::string& key) const { return texts_.count(key) != 0; }
   const Texts& Get(const std::string& key) const;
@@ -23,5 +31,7 @@ class LabelTable {
   const std::map<std::string, Texts>& All() const { return texts_; }
 
  private:
+  void Add(std::string_view json, const std::string& name, const std::function<void(const std::string&)>& problem);
+
   std::map<std::string, Texts> texts_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game-state/Keys.h"
+#include "game-state/StoredLimits.h"
 #include "menu/DeckCards.h"
 #include "menu/FuncioButt.h"
 #include "menu/Lanzamiento.h"
@@ -70,7 +71,7 @@ void DeckSheet::Play(bool withNames) {
     return;
   // Named play seats two players at least: with fewer, the roster opens first, and its play control
   // comes back here to start this deck, with names or, with an empty roster, without.
-  if (withNames && Prefs().GetInt(keys::playercount) < 2 &&
+  if (withNames && stored::Players(Prefs()) < 2 &&
       OpenRosterToPlay(GetScene(), [this] { Play(Prefs().GetInt(keys::conName) == 1); }))
     return;
   if (withNames) menu->OnConNOmbre();

@@ -14,8 +14,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game-state/GameLanguage.h"
+#include "game-state/FirstStart.h"
 #include "game-state/Keys.h"
-#include "game-state/RoundLimits.h"
 #include "game-state/Modes.h"
 #include "game-state/SceneIndex.h"
 #include "game-ui/TraductorMult.h"
@@ -28,11 +28,7 @@ std::string_view Word(int modeCode) { return mode::kWords[modeCode]; }
 
 void FuncioButt::Awake() {
   reviewClient = GetPlatform().review;
-  if (Prefs().GetInt(keys::iniCount) == 0) {
-    Prefs().SetInt(keys::Rondasf, rounds::kFirst);
-    Prefs().SetInt(keys::vivrate, 1);
-    Prefs().SetInt(keys::iniCount, 1);
-  }
+  WriteFirstStartValues(Prefs());
 }
 
 void FuncioButt::Start() {

@@ -2,21 +2,29 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 PrizeTable ReadPrizeFile(const std::string& path, std::vector<std::string>* problems) {
   PrizeTable table;
   auto problem = [&](const std::string& what) {
     if (problems) problems->push_back(path + ": " + what);
   };
-  std::ifstream in(path);
-  if (!in) {
-    problem("missing");
+  std::string why;
+  auto text = engine::ReadFileCapped(path, kMaxPrizeFile, &why, true);
+  if (!text) {
+    problem("not read: " + why);
     return table;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  return ParsePrizes(*text, path, problems);
+}
+
+PrizeTable ParsePrizes(std::string_view json, const std::string& name, std::vector<std::string>* problems) {
+  PrizeTable table;
+  auto problem = [&](const std::string& what) {
+    if (problems) problems->push_back(name + ": " + what);
+  };
+  nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     problem("not a JSON object");
     return table;

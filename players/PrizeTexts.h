@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game-state/GameLanguage.h"
@@ -15,3 +17,7 @@ inline constexpr const char* kPrizeDecks[] = {"Atrevido", "Divertido", "Caliente
 PrizeTable LoadPrizes(const std::string& contentDir, GameLanguage language);
 // Reads one prize file; problems (bad JSON, missing lists) are appended to `problems`.
 PrizeTable ReadPrizeFile(const std::string& path, std::vector<std::string>* problems);
+// The same from the file's text; `name` heads its problems.
+PrizeTable ParsePrizes(std::string_view json, const std::string& name, std::vector<std::string>* problems);
+// Prize files are a few kilobytes; a far larger one is refused rather than read.
+inline constexpr std::size_t kMaxPrizeFile = 1u << 20;

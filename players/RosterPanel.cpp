@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "game-state/Keys.h"
+#include "game-state/StoredLimits.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/TraductorMult.h"
 #include "game-ui/animatorPanel.h"
@@ -39,7 +40,6 @@ constexpr float kListTop = 222, kListBottom = 282;  // the grid's margins from t
 constexpr float kListWidth = 600;
 constexpr int kColumns = 3;
 constexpr Vec2 kRowSize{kListWidth / kColumns, 240};
-constexpr int kMaxName = 20;  // characters
 constexpr float kFrameSide = 400;
 
 std::shared_ptr<Picture> Avatar(Object& anywhere) {
@@ -49,14 +49,6 @@ std::shared_ptr<Picture> Avatar(Object& anywhere) {
   return images && !svg.empty() ? images->DecodeSvg(svg, 256, 256) : nullptr;
 }
 
-// The players as the store holds them, counted without writing anything.
-int StoredPlayers(PreferenceStore& prefs) {
-  NumberedList roster(prefs, keys::Roster);
-  int count = 0;
-  for (int n = 1, top = roster.TopSlot(); n <= top; ++n)
-    if (!roster.Slot(n).empty()) ++count;
-  return count;
-}
 
 // One player of the grid: the photo in a disc with its two controls as badges on it, the name below.
 Object& MakeRow(Object& parent, std::string name, const std::shared_ptr<Picture>& avatar, bool canPick,
@@ -126,7 +118,7 @@ void BuildHeader(Object& card, playersBottle& roster, SoundClick& click, animato
 void BuildNameField(Object& card, playersBottle& roster, RosterPanel& panel, SoundClick& click) {
   const Theme& t = Theme::Current();
   InputField& field = MakeInput(card, "inputPlayers", RectLayout::At({0, 1}, {474, 92}, {30 + 237, -158}),
-                                Translated(panel, "roster.placeholder"), kMaxName);
+                                Translated(panel, "roster.placeholder"), stored::kNameLength);
   field.cornerRadius = 46;
   field.padding = 26;
   field.trailingSpace = 60;  // the length counter
@@ -276,7 +268,8 @@ Object& BuildRosterPanel(Object& parent) {
                           return MakeRow(list, std::move(name), avatar, canPick, click);
                         }};
   // Until the first refresh, the counter and the controls show what the store holds.
-  roster.ShowCount(StoredPlayers(parent.GetScene().GetEngine().Prefs()));
+  // The players as the store holds them, counted without writing anything.
+  roster.ShowCount(NumberedList(parent.GetScene().GetEngine().Prefs(), keys::Roster).Filled());
   panel.MostrarControles();
   root.SetActive(false);
   return root;

@@ -7,6 +7,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
+#include "game-state/StoredLimits.h"
 #include "players/finRondas.h"
 #include "players/winerdata.h"
 
@@ -19,7 +20,7 @@ GetbotteP* Seating(const engine::Behaviour& b) {
 
 }  // namespace
 
-void finRinstante::Awake() { numero = Prefs().GetInt(keys::playercount); }
+void finRinstante::Awake() { numero = stored::Players(Prefs()); }
 
 void finRinstante::EncontrarParecido() {
   GetbotteP* seating = Seating(*this);

@@ -13,12 +13,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game-state/Keys.h"
-#include "game-state/RoundLimits.h"
+#include "game-state/StoredLimits.h"
 #include "players/finRinstante.h"
 
 void finRondas::Awake() {
-  numeroPlayer = Prefs().GetInt(keys::playercount);
-  finrondas = rounds::Clamped(Prefs().GetInt(keys::Rondasf));
+  numeroPlayer = stored::Players(Prefs());
+  finrondas = stored::Rounds(Prefs());
   habla = Prefs().GetInt(keys::habla) != 0;
 }
 
@@ -37,7 +37,7 @@ void finRondas::ComprobarFinRondas() {
 }
 
 void finRondas::Final() {
-  int n = Prefs().GetInt(keys::playercount);
+  int n = stored::Players(Prefs());
   // Named play without a seat layout has nobody to rank: it ends like nameless play.
   if (Prefs().GetInt(keys::conName) != 1 || !GetbotteP::IsLayoutCount(n)) {
     if (panelFinrondasSin) panelFinrondasSin->SetActive(true);
@@ -49,7 +49,7 @@ void finRondas::Final() {
 }
 
 void finRondas::Ranking() {
-  int n = Prefs().GetInt(keys::playercount);
+  int n = stored::Players(Prefs());
   engine::Object* seatingObject = Find("Obj sprite contenedor");
   GetbotteP* seating = seatingObject ? seatingObject->Get<GetbotteP>() : nullptr;
   puntosOrd.assign(static_cast<std::size_t>(n), 0);

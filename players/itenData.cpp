@@ -57,7 +57,7 @@ bool itenData::CargarFoto(const std::shared_ptr<engine::Picture>& onFailure) {
     engine::Log::Info("No se encontro la imagen del player: " + nameStri);
     return false;
   }
-  auto bytes = platform.files->ReadAll(path);
+  auto bytes = platform.files->ReadAll(path, kMaxPhotoFile);
   auto picture = bytes && platform.images ? platform.images->Decode(*bytes, kMaxPhotoSide) : nullptr;
   if (!picture) engine::Log::Warn("No se pudo cargar la imagen");
   if (userPhoto) userPhoto->picture = picture ? picture : onFailure;

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "game-state/Keys.h"
+#include "game-state/StoredLimits.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/TraductorMult.h"
 #include "game-state/PlayerPhoto.h"
@@ -43,7 +44,7 @@ engine::PixelRect playersBottle::ScreenArea(const engine::Object& frame, const e
 }
 
 void playersBottle::Start() {
-  if (Prefs().GetInt(keys::playerb) != 0)
+  if (engine::NumberedList(Prefs(), keys::Roster).TopSlot() != 0)
     MostrarPlayersCreados();
   else
     SoloMostrar();
@@ -128,16 +129,22 @@ void playersBottle::AñadirPLayersBotella() {
   if (roster.Recount() >= playerLimite) return SoloMostrar();
   if (addTexAni) addTexAni->Play();
   std::string name = inputPlayers->text;
+  int top = roster.TopSlot();
   int slot = roster.Add(name);
-  SizeContainer(slot);
-  CrearFila(slot, name);
+  if (slot <= top) {
+    // The list was packed to make room: every row has a new slot.
+    MostrarPlayersCreados();
+  } else {
+    SizeContainer(slot);
+    CrearFila(slot, name);
+  }
   SoloMostrar();
   inputPlayers->SetText("");
   if (scroll) scroll->SetValue(1);  // the new row is the last one
 }
 
 void playersBottle::PlayGameNameCondition() {
-  Prefs().SetInt(keys::conName, Prefs().GetInt(keys::playercount) > 0 ? 1 : 0);
+  Prefs().SetInt(keys::conName, stored::Players(Prefs()) > 0 ? 1 : 0);
 }
 
 engine::Object* playersBottle::PreviewPanel() const {

@@ -18,9 +18,10 @@ package_tools=(dpkg-dev file lintian desktop-file-utils appstream)
 case "${1:-}" in
   --play) packages+=(zenity xdg-utils libnotify-bin xdg-user-dirs) ;;
   --package) packages+=("${package_tools[@]}") ;;
-  # openssl and libssl-dev: the report tests' own HTTPS server; xclip reads the clipboard in the window tests.
+  # openssl and libssl-dev: the report tests' own HTTPS server; xclip reads the clipboard in the window tests;
+  # sqlite3 and time: the store's kill test and the hostile values; clang: the fuzz targets.
   --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openssl libssl-dev
-                      xdg-user-dirs xclip "${package_tools[@]}") ;;
+                      xdg-user-dirs xclip sqlite3 time clang libclang-rt-14-dev "${package_tools[@]}") ;;
 esac
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the content check, the unit and scene tests, the same tests
-# under the address and undefined-behaviour sanitizers, the window tests under Xvfb, and the Debian
-# package: built, checked by lintian, desktop-file-validate and appstreamcli, and its program run.
+# Sets up, builds and runs every test: the content check, the unit and scene tests (with a short kill test
+# of the store and the hostile-value table), the same tests under the address and undefined-behaviour
+# sanitizers, the window tests under Xvfb, the Debian package (built, checked by lintian,
+# desktop-file-validate and appstreamcli, and its program run) and each fuzz target for 30 s. The long
+# runs are in scripts/stress.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -21,7 +23,7 @@ build/debug/tools/contentlint --check-readme content
 
 echo "== sanitizer build and tests"
 cmake --preset sanitize > /dev/null
-cmake --build --preset sanitize -j "$jobs" --target brindalia_tests brindalia brindalia_portable_check
+cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
 echo "== window tests"
@@ -31,4 +33,9 @@ echo "== the package and its installed program"
 scripts/package.sh
 tests/packaging/installed_test.sh build/package/brindalia_*.deb build/package/app/brindalia \
   build/debug/packaging/checks/brindalia_screencheck
+
+echo "== fuzz targets, 30 s each"
+for target in deck prizes labels config picture photoname commandline; do
+  scripts/fuzz.sh "$target" 30
+done
 echo "All tests passed."

@@ -529,7 +529,7 @@ void MusicMelody(Buffer& lead, Buffer& sparkle, int bar) {
   double at = bar * kBar;
   int part = bar / 4;
   if (part == 0) return;
-  const std::vector<Note>& line = (part == 2 ? kAnswer : kHook)[bar % 4];
+  const std::vector<Note>& line = part == 2 ? kAnswer[bar % 4] : kHook[bar % 4];
   for (const Note& n : line) {
     Lead(lead, at + n.beat * kBeat, Hz(n.midi), n.length * kBeat * 0.9, 0.36);
     if (part == 3) Bell(sparkle, at + n.beat * kBeat, Hz(n.midi + 12), 0.5, 0.08, 3.5, true);

@@ -1,12 +1,17 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <mutex>
+
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 
@@ -36,6 +41,28 @@ class RecordSink final : public spdlog::sinks::base_sink<std::mutex> {
   std::deque<std::string> lines_;
 };
 
+// The log file, opened by the game itself so that a link planted under its name is refused, not followed.
+class AppendSink final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  explicit AppendSink(int fd) : fd_(fd) {}
+  ~AppendSink() override { ::close(fd_); }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    spdlog::memory_buf_t line;
+    formatter_->format(msg, line);
+    for (std::size_t done = 0; done < line.size();) {
+      ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
+      if (n <= 0) break;  // a full disk costs log lines, never the game
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  void flush_() override {}
+
+ private:
+  int fd_;
+};
+
 struct Sinks {
   std::shared_ptr<RecordSink> record = std::make_shared<RecordSink>();
   std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -59,13 +86,15 @@ void Log::Warn(std::string_view line) { S().logger->warn("{}", line); }
 void Log::Error(std::string_view line) { S().logger->error("{}", line); }
 
 void Log::ToFile(const std::string& path) {
-  try {
-    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path);
-    file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] %l %v");
-    S().logger->sinks().push_back(file);
-  } catch (const spdlog::spdlog_ex& e) {
-    Warn(std::string("The log file cannot be written: ") + e.what());
+  int fd = OpenForAppend(path);
+  if (fd < 0) {
+    int error = errno;
+    Warn("The log file " + path + " cannot be written: " + (error == ELOOP ? "it is a link" : std::strerror(error)));
+    return;
   }
+  auto file = std::make_shared<AppendSink>(fd);
+  file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] %l %v");
+  S().logger->sinks().push_back(file);
 }
 
 std::vector<std::string> Log::Lines() { return S().record->Lines(); }

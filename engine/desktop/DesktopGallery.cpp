@@ -6,11 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/desktop/Launcher.h"
 #include "engine/platform/Images.h"
 
@@ -20,7 +19,7 @@ namespace {
 
 // The largest picture decoded before it is scaled down: a 64-megapixel photo, about 256 MB of pixels.
 constexpr int kLargestPicture = 8192;
-constexpr std::uintmax_t kLargestFile = 64u << 20;
+constexpr std::size_t kLargestFile = 64u << 20;
 
 bool OnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
@@ -56,6 +55,14 @@ std::string FirstLine(const std::string& out) { return out.substr(0, out.find('\
 DesktopGallery::DesktopGallery(Images& images, Poster toMainThread)
     : images_(images), toMain_(std::move(toMainThread)) {}
 
+DesktopGallery::~DesktopGallery() { Finish(); }
+
+void DesktopGallery::Finish() {
+  if (chooser_) chooser_->Stop();
+  if (worker_.joinable()) worker_.join();
+  chooser_.reset();
+}
+
 std::vector<std::string> DesktopGallery::ChooserCommand(const std::string& mimeFilter) {
   // The files our pictures decode from; the chooser filters by name, the decoder checks the content.
   bool images = mimeFilter.rfind("image/", 0) == 0;
@@ -79,34 +86,33 @@ Answer<GalleryPick> DesktopGallery::PickImage(const std::string& mimeFilter, int
     answer.Set({});
     return answer;
   }
+  // One chooser at a time: one still open from an earlier pick is closed.
+  Finish();
+  chooser_ = std::make_shared<ChildHandle>();
   // The chooser blocks until the user is done, and decoding a large photo takes a while: both stay off
   // the main thread. Decoding needs no renderer.
-  std::thread([this, answer, command, maxSide]() mutable {
+  worker_ = std::thread([this, answer, command, maxSide, chooser = chooser_]() mutable {
     GalleryPick pick;
-    auto out = RunForOutput(command);  // nothing when the user cancelled
+    auto out = RunForOutput(command, chooser.get());  // nothing when the user cancelled
     if (out && !FirstLine(*out).empty()) {
       pick.picked = true;
       pick.path = FirstLine(*out);
       pick.picture = Load(pick.path, maxSide);
     }
     toMain_([answer, pick]() mutable { answer.Set(pick); });
-  }).detach();
+  });
   return answer;
 }
 
 std::shared_ptr<Picture> DesktopGallery::Load(const std::string& path, int maxSide) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kLargestFile) {
-    Log::Warn("The picture " + path + " cannot be read" + (ec ? ": " + ec.message() : ": it is too large"));
+  // The player's own pick, from anywhere: links are followed, but only a plain file of a sane size is read.
+  std::string why;
+  auto text = ReadFileCapped(path, kLargestFile, &why, true);
+  if (!text) {
+    Log::Warn("The picture " + path + " cannot be read: " + why);
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Warn("The picture " + path + " cannot be opened");
-    return nullptr;
-  }
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Bytes bytes(text->begin(), text->end());
   return FitWithin(images_.Decode(bytes, kLargestPicture), maxSide);
 }
 

@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/desktop/Launcher.h"
 #include "engine/platform/Gallery.h"
 
 namespace engine {
@@ -13,12 +15,16 @@ class Images;
 
 // The gallery on a desktop: the desktop's own file chooser (zenity, or kdialog on KDE), run on a worker
 // thread. The chosen file is read there and decoded by content, scaled down to the size asked for, and
-// the answer is handed to the main thread.
+// the answer is handed to the main thread. Destroying the gallery closes a chooser still open and waits
+// for the worker, so that nothing answers to a gallery that is gone.
 class DesktopGallery : public Gallery {
  public:
   using Poster = std::function<void(std::function<void()>)>;  // runs a task on the main thread
 
   DesktopGallery(Images& images, Poster toMainThread);
+  ~DesktopGallery() override;
+  DesktopGallery(const DesktopGallery&) = delete;
+  DesktopGallery& operator=(const DesktopGallery&) = delete;
 
   bool Available() override { return !ChooserCommand("image/*").empty(); }
   Answer<GalleryPick> PickImage(const std::string& mimeFilter, int maxSide) override;
@@ -33,8 +39,12 @@ class DesktopGallery : public Gallery {
   static std::shared_ptr<Picture> FitWithin(std::shared_ptr<Picture> picture, int maxSide);
 
  private:
+  void Finish();  // closes the chooser under way, if any, and waits for its worker
+
   Images& images_;
   Poster toMain_;
+  std::shared_ptr<ChildHandle> chooser_;
+  std::thread worker_;
 };
 
 }  // namespace engine

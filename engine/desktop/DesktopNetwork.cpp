@@ -4,6 +4,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -54,9 +56,23 @@ void StartCurl() {
 
 CurlHttpForm::CurlHttpForm(Poster toMainThread) : CurlHttpForm(std::move(toMainThread), Options{}) {}
 
+struct CurlHttpForm::Workers {
+  std::mutex mutex;
+  std::condition_variable idle;
+  int running = 0;
+  std::atomic<bool> closing{false};
+};
+
 CurlHttpForm::CurlHttpForm(Poster toMainThread, Options options)
-    : toMain_(std::move(toMainThread)), options_(std::move(options)) {
+    : toMain_(std::move(toMainThread)), options_(std::move(options)), workers_(std::make_shared<Workers>()) {
   StartCurl();
+}
+
+// Cuts posts still under way short and waits for their workers; libcurl itself stays started.
+CurlHttpForm::~CurlHttpForm() {
+  workers_->closing = true;
+  std::unique_lock lock(workers_->mutex);
+  workers_->idle.wait(lock, [this] { return workers_->running == 0; });
 }
 
 std::string CurlHttpForm::Encode(const FormFields& fields) {
@@ -78,10 +94,20 @@ std::string CurlHttpForm::Encode(const FormFields& fields) {
 Answer<HttpResult> CurlHttpForm::Post(const std::string& url, const FormFields& fields) {
   Answer<HttpResult> answer;
   std::string body = Encode(fields);
-  std::thread([answer, url, body, toMain = toMain_, options = options_]() mutable {
+  {
+    std::lock_guard lock(workers_->mutex);
+    ++workers_->running;
+  }
+  std::thread([answer, url, body, toMain = toMain_, options = options_, workers = workers_]() mutable {
     HttpResult result;
     CURL* curl = curl_easy_init();
     if (curl) {
+      // Polled by libcurl at least once a second: a closing form ends the transfer.
+      curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, workers.get());
+      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, +[](void* w, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<Workers*>(w)->closing ? 1 : 0;
+      });
       curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
       curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
       curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
@@ -107,6 +133,8 @@ Answer<HttpResult> CurlHttpForm::Post(const std::string& url, const FormFields& 
       result.problem = HttpProblem::Other;
     }
     toMain([answer, result]() mutable { answer.Set(result); });
+    std::lock_guard lock(workers->mutex);
+    if (--workers->running == 0) workers->idle.notify_all();
   }).detach();
   return answer;
 }

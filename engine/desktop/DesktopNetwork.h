@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/platform/Network.h"
@@ -18,7 +19,8 @@ class DesktopNetwork : public Network {
 void StartCurl();
 
 // Form posts with libcurl on a worker thread, to https addresses only, TLS verified, bounded in time;
-// the answer comes back on the main thread.
+// the answer comes back on the main thread. Destroying it cuts posts still under way short and waits for
+// their workers.
 class CurlHttpForm : public HttpForm {
  public:
   using Poster = std::function<void(std::function<void()>)>;  // runs a task on the main thread
@@ -29,13 +31,18 @@ class CurlHttpForm : public HttpForm {
   };
   explicit CurlHttpForm(Poster toMainThread);
   CurlHttpForm(Poster toMainThread, Options options);
+  ~CurlHttpForm() override;
+  CurlHttpForm(const CurlHttpForm&) = delete;
+  CurlHttpForm& operator=(const CurlHttpForm&) = delete;
   Answer<HttpResult> Post(const std::string& url, const FormFields& fields) override;
   // The body of a form: fields URL-encoded in UTF-8, in order.
   static std::string Encode(const FormFields& fields);
 
  private:
+  struct Workers;
   Poster toMain_;
   Options options_;
+  std::shared_ptr<Workers> workers_;
 };
 
 }  // namespace engine

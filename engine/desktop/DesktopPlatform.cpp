@@ -22,13 +22,6 @@ namespace engine {
 
 namespace {
 
-// Where worker threads hand their answers. Shared with them, so that an answer arriving after the
-// program has let go of its engine finds no poster rather than a dead one.
-struct PosterBox {
-  std::mutex mutex;
-  std::function<void(std::function<void()>)> poster;
-};
-
 UserTimerReminders::Options Reminders(const DesktopPlatform::Options& o) {
   UserTimerReminders::Options r;
   r.iconPath = o.iconPath;
@@ -37,8 +30,15 @@ UserTimerReminders::Options Reminders(const DesktopPlatform::Options& o) {
 
 }  // namespace
 
+// Where worker threads hand their answers. Workers hold it, not the platform, so that one finishing
+// after the platform (or the engine) is gone finds a closed door instead of freed memory.
+struct MainThreadDoor {
+  std::mutex mutex;
+  std::function<void(std::function<void()>)> poster;  // empty: answers are dropped
+};
+
 struct DesktopPlatform::Services {
-  std::shared_ptr<PosterBox> box = std::make_shared<PosterBox>();
+  std::shared_ptr<MainThreadDoor> door = std::make_shared<MainThreadDoor>();
   DesktopDevice device;
   DiskFiles files;
   SdlImages images;
@@ -61,11 +61,11 @@ struct DesktopPlatform::Services {
         push({.endpoint = o.pushEndpoint, .caFile = o.caFile}, ToMainThread()), review(browser, o.storePage),
         http(ToMainThread(), {.caFile = o.caFile}), speech(audio, ToMainThread()), fileChooser(ToMainThread()) {}
 
-  // Answers from worker threads go to the engine's queue once the program has set it.
+  // Answers from worker threads go to the engine's queue while the program has one set.
   std::function<void(std::function<void()>)> ToMainThread() {
-    return [box = box](std::function<void()> task) {
-      std::lock_guard lock(box->mutex);
-      if (box->poster) box->poster(std::move(task));
+    return [door = door](std::function<void()> task) {
+      std::lock_guard lock(door->mutex);
+      if (door->poster) door->poster(std::move(task));
     };
   }
 };
@@ -83,8 +83,8 @@ DesktopPlatform::~DesktopPlatform() = default;
 SdlImages& DesktopPlatform::GetImages() { return services_->images; }
 
 void DesktopPlatform::SetMainThreadPoster(std::function<void(std::function<void()>)> poster) {
-  std::lock_guard lock(services_->box->mutex);
-  services_->box->poster = std::move(poster);
+  std::lock_guard lock(services_->door->mutex);
+  services_->door->poster = std::move(poster);
 }
 
 }  // namespace engine

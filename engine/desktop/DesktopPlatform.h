@@ -28,7 +28,8 @@ class DesktopPlatform {
 
   Platform& Get() { return platform_; }
   SdlImages& GetImages();
-  // Where answers that arrive on other threads are sent, to run on the main thread; null stops them.
+  // Where answers that arrive on other threads are sent, to run on the main thread. An empty poster
+  // drops them: set it so before what it posts to is destroyed.
   void SetMainThreadPoster(std::function<void(std::function<void()>)> poster);
 
  private:

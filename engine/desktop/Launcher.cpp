@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -64,10 +66,62 @@ bool LaunchAndCheck(const std::vector<std::string>& argv, int patienceMs) {
   return true;
 }
 
-std::optional<std::string> RunForOutput(const std::vector<std::string>& argv) {
-  RunResult r = Run(argv);
-  if (!r.started || r.exitCode != 0) return std::nullopt;
-  return r.output;
+void ChildHandle::Stop() {
+  std::lock_guard lock(mutex_);
+  stopped_ = true;
+  if (pid_ > 0) ::kill(-pid_, SIGTERM);
+}
+
+void ChildHandle::Started(pid_t pid) {
+  std::lock_guard lock(mutex_);
+  pid_ = pid;
+  if (stopped_) ::kill(-pid_, SIGTERM);
+}
+
+void ChildHandle::Ended() {
+  std::lock_guard lock(mutex_);
+  pid_ = 0;  // reaped: the number may soon belong to another process
+}
+
+std::optional<std::string> RunForOutput(const std::vector<std::string>& argv, ChildHandle* handle) {
+  if (argv.empty()) return std::nullopt;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  // A group of its own, so that stopping it reaches whatever it started too.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+  pid_t pid = 0;
+  auto args = Args(argv);
+  int rc = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  close(fds[1]);
+  if (rc != 0) {
+    close(fds[0]);
+    return std::nullopt;
+  }
+  if (handle) handle->Started(pid);
+  std::string out;
+  char buf[4096];
+  for (;;) {
+    ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (handle) handle->Ended();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return out;
 }
 
 std::string FindProgram(const std::string& name) {

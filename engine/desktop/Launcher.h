@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +15,25 @@ bool Launch(const std::vector<std::string>& argv);
 // Runs one and waits a moment for it: false when it could not start or failed within `patienceMs`; one
 // still running then is taken as working and reaped in the background.
 bool LaunchAndCheck(const std::vector<std::string>& argv, int patienceMs);
-// Runs one and collects what it prints; nullopt when it could not run or failed.
-std::optional<std::string> RunForOutput(const std::vector<std::string>& argv);
+// A helper program that another thread may end while RunForOutput waits for it (a file chooser still open
+// when the game quits).
+class ChildHandle {
+ public:
+  // Ends the program with its whole process group, now or as soon as it has started.
+  void Stop();
+
+ private:
+  friend std::optional<std::string> RunForOutput(const std::vector<std::string>&, ChildHandle*);
+  void Started(pid_t pid);
+  void Ended();
+  std::mutex mutex_;
+  pid_t pid_ = 0;
+  bool stopped_ = false;
+};
+
+// Runs one, in a process group of its own, and collects what it prints; nullopt when it could not run,
+// failed or was stopped through `handle`.
+std::optional<std::string> RunForOutput(const std::vector<std::string>& argv, ChildHandle* handle = nullptr);
 // Whether an executable of that name is in one of the folders of PATH.
 bool ProgramOnPath(const std::string& program);
 

@@ -1,13 +1,9 @@
 #include "engine/platform/DiskFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -24,32 +20,22 @@ bool DiskFiles::Exists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
-std::optional<Bytes> DiskFiles::ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::optional<Bytes> DiskFiles::ReadAll(const std::string& path, std::size_t maxBytes) {
+  std::string problem;
+  auto text = ReadFileCapped(path, maxBytes, &problem);
+  if (!text) {
+    // A file that is simply not there is an ordinary answer; anything else is worth a line.
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) Log::Warn("The file " + path + " was not read: " + problem);
+    return std::nullopt;
+  }
+  return Bytes(text->begin(), text->end());
 }
 
 bool DiskFiles::WriteAll(const std::string& path, const Bytes& bytes) {
-  std::string temp = path + ".part";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("Cannot write " + path);
-    return false;
-  }
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  bool ok = done == bytes.size() && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  std::error_code ec;
-  if (ok) fs::rename(temp, path, ec);
-  if (!ok || ec) {
-    fs::remove(temp, ec);
-    Log::Error("Cannot write " + path);
+  std::string problem;
+  if (!WriteFileReplacing(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, &problem)) {
+    Log::Error("Cannot write " + path + ": " + problem);
     return false;
   }
   return true;

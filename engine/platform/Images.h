@@ -16,8 +16,9 @@ struct PixelRect {
 class Images {
  public:
   virtual ~Images() = default;
-  // Decodes PNG, JPEG or SVG by content, never by name. Pictures larger than maxSide on either side,
-  // and data that is not a picture, are refused with a log line (null).
+  // Decodes PNG, JPEG or SVG by content, never by name. Pictures whose header declares more than maxSide
+  // on either side (or no size at all), any other kind, and data that is not a picture are refused with a
+  // log line (null), before anything is allocated for their pixels.
   virtual std::shared_ptr<Picture> Decode(const Bytes& bytes, int maxSide) = 0;
   // An SVG drawn at the given size (its own size when 0).
   virtual std::shared_ptr<Picture> DecodeSvg(const Bytes& bytes, int width, int height) = 0;

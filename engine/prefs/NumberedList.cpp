@@ -4,7 +4,49 @@
 
 namespace engine {
 
+namespace {
+
+// The first `most` characters of a UTF-8 text, never cutting one in two.
+std::string CutToCharacters(std::string text, int most) {
+  int seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == most) {
+      text.resize(i);
+      break;
+    }
+  return text;
+}
+
+}  // namespace
+
+int NumberedList::Bounded(std::string_view key, int most) const {
+  if (key.empty()) return 0;
+  int v = std::max(0, store_.GetInt(key));
+  return most > 0 ? std::min(v, most) : v;
+}
+
+std::string NumberedList::Slot(int slot) const {
+  std::string text = store_.GetString(SlotKey(slot));
+  return keys_.textLength > 0 ? CutToCharacters(std::move(text), keys_.textLength) : text;
+}
+
+void NumberedList::Pack() {
+  int to = 0;
+  for (int n = 1, top = TopSlot(); n <= top; ++n) {
+    std::string text = store_.GetString(SlotKey(n));
+    if (text.empty()) continue;
+    if (++to != n) {
+      store_.SetString(SlotKey(to), text);
+      store_.DeleteKey(SlotKey(n));
+    }
+  }
+  store_.SetInt(keys_.topSlot, to);
+  store_.SetInt(keys_.entryCount, to);
+}
+
 int NumberedList::Add(std::string_view text) {
+  if (keys_.slots > 0 && TopSlot() >= keys_.slots) Pack();
+  if (keys_.slots > 0 && TopSlot() >= keys_.slots) return 0;
   int slot = TopSlot() + 1;
   store_.SetInt(keys_.topSlot, slot);
   store_.SetString(SlotKey(slot), text);
@@ -19,10 +61,15 @@ void NumberedList::Delete(std::string_view slotKey) {
 }
 
 int NumberedList::Recount() {
+  int count = Filled();
+  store_.SetInt(keys_.entryCount, count);
+  return count;
+}
+
+int NumberedList::Filled() const {
   int count = 0;
   for (int n = 1, top = TopSlot(); n <= top; ++n)
-    if (!Slot(n).empty()) ++count;
-  store_.SetInt(keys_.entryCount, count);
+    if (!store_.GetString(SlotKey(n)).empty()) ++count;
   return count;
 }
 

@@ -29,6 +29,11 @@ std::string Stamp() {
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {
   std::error_code ec;
   const fs::path folder = fs::path(path_).parent_path();
+  if (std::string why = Unusable(path_); !why.empty()) {
+    Log::Error("The preference store " + path_ + " " + why +
+               ": this game's settings and lists will not be kept after it closes");
+    return;
+  }
   if (fs::is_directory(path_, ec)) Log::Error("The preference store " + path_ + " is a folder, not a file");
   if (!fs::is_directory(path_, ec) || MoveAside()) {
     if (OpenAndLoad(false)) return;
@@ -45,6 +50,18 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move
   values_.clear();
   Log::Error("No preference store can be written at " + path_ +
              ": this game's settings and lists will not be kept after it closes");
+}
+
+std::string SqlitePreferenceStore::Unusable(const std::string& path) {
+  std::error_code ec;
+  std::string full = fs::absolute(path, ec).string();
+  if (full.size() > kLongestPath)
+    return "has a path of " + std::to_string(full.size()) + " bytes, longer than the " + std::to_string(kLongestPath) +
+           " it may have";
+  // A link would put the saved game, or its log, wherever the link points.
+  for (const char* side : {"", "-wal", "-shm", "-journal"})
+    if (fs::is_symlink(path + side, ec)) return std::string("is a link (") + path + side + ")";
+  return {};
 }
 
 bool SqlitePreferenceStore::OpenAndLoad(bool readOnly) {
@@ -65,7 +82,8 @@ SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
 
 bool SqlitePreferenceStore::Open(bool readOnly) {
   std::string uri = readOnly ? "file:" + path_ + "?immutable=1" : path_;
-  int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int flags = (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+              SQLITE_OPEN_NOFOLLOW;
   if (sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
   sqlite3_busy_timeout(db_, 2000);
   if (!readOnly) {

@@ -13,8 +13,8 @@ namespace engine {
 
 // The store on disk: one SQLite file (WAL, a full sync at every commit), read into memory when it opens.
 // Every write is its own committed transaction, so a crash loses nothing that was written. A file that
-// cannot be read as a store is moved aside and a fresh one started; when no file can be written at all the
-// store keeps working in memory and says so in the log.
+// cannot be read as a store is moved aside and a fresh one started; when no file can be written at all, or
+// the path is a link or too long for SQLite, the store keeps working in memory and says so in the log.
 class SqlitePreferenceStore : public MemoryPreferenceStore {
  public:
   explicit SqlitePreferenceStore(std::string path);
@@ -28,6 +28,11 @@ class SqlitePreferenceStore : public MemoryPreferenceStore {
   const std::string& Path() const { return path_; }
   // Where a broken file was moved to, if one was.
   const std::string& MovedAside() const { return movedAside_; }
+
+  // The longest path, in bytes once made absolute, that SQLite opens together with its side files.
+  static constexpr std::size_t kLongestPath = 503;
+  // Why a store cannot be kept at this path (a link, a path too long); empty when it can.
+  static std::string Unusable(const std::string& path);
 
   // SQLite's own integrity check of a store file: true when it answers "ok".
   static bool IntegrityCheck(const std::string& path);

@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/platform/Images.h"
+#include "engine/sdl/DeclaredPicture.h"
 #include "engine/sdl/SdlImages.h"
 
 namespace engine {
@@ -34,25 +37,31 @@ std::string RasterCache::PathFor(const Bytes& svg, int w, int h) const {
 }
 
 std::shared_ptr<Picture> RasterCache::Read(const std::string& path, int w, int h) const {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return nullptr;
+  // Only a plain file of the game's own making: never through a link, never more than the picture can
+  // take, and decoded only once its header says it is the size wanted.
+  std::size_t most = static_cast<std::size_t>(w) * h * 4 + static_cast<std::size_t>(h) + (64u << 10);
+  auto bytes = ReadFileCapped(path, most);
+  if (!bytes) return nullptr;
+  DeclaredPicture declared = Declared(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+  if (declared.kind != DeclaredPicture::Kind::Png || declared.width != w || declared.height != h) return nullptr;
   std::shared_ptr<Picture> pic;
-  if (SDL_Surface* cached = IMG_LoadPNG_RW(file)) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (SDL_Surface* cached = IMG_LoadPNG_RW(rw)) {
     if (cached->w == w && cached->h == h) pic = SdlImages::FromSurface(cached);
     SDL_FreeSurface(cached);
   }
-  SDL_RWclose(file);
+  SDL_RWclose(rw);
   return pic;
 }
 
 void RasterCache::Write(const std::string& path, const Picture& picture) const {
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
-  if (SDL_Surface* s = SdlImages::ToSurface(picture)) {
-    std::string part = path + ".part";
-    if (IMG_SavePNG(s, part.c_str()) == 0) std::filesystem::rename(part, path, ec);
-    SDL_FreeSurface(s);
-  }
+  // Encoded in memory and committed whole, so that a full disk leaves no truncated picture behind.
+  auto png = images_.EncodePng(picture);
+  std::string problem;
+  if (png && !WriteFileReplacing(path, {reinterpret_cast<const char*>(png->data()), png->size()}, &problem))
+    Log::Warn("Drawn art could not be kept in " + path + ": " + problem);
 }
 
 }  // namespace engine

@@ -4,41 +4,17 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/DeclaredPicture.h"
 
 namespace engine {
 
 namespace {
 
-// The width and height a PNG or JPEG header announces, read before anything is decoded, so that a huge
-// picture is refused without allocating for it. {0, 0} when the header says nothing we understand.
-std::pair<int, int> AnnouncedSize(const Bytes& b) {
-  static const std::uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (b.size() >= 24 && std::memcmp(b.data(), png, 8) == 0) {
-    auto be32 = [&](std::size_t i) { return (b[i] << 24) | (b[i + 1] << 16) | (b[i + 2] << 8) | b[i + 3]; };
-    return {be32(16), be32(20)};
-  }
-  if (b.size() >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
-    std::size_t i = 2;
-    while (i + 9 < b.size()) {
-      if (b[i] != 0xFF) {
-        ++i;
-        continue;
-      }
-      std::uint8_t marker = b[i + 1];
-      if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0xFF) {
-        ++i;
-        continue;
-      }
-      std::size_t len = (b[i + 2] << 8) | b[i + 3];
-      bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-      if (sof) return {(b[i + 7] << 8) | b[i + 8], (b[i + 5] << 8) | b[i + 6]};
-      i += 2 + len;
-    }
-  }
-  return {0, 0};
-}
+// No screen shows art larger than this on a side.
+constexpr int kLargestDrawing = 8192;
 
 // An SDL_RWops that appends to a byte vector, for encoding into memory.
 struct Sink {
@@ -109,20 +85,35 @@ std::shared_ptr<Picture> SdlImages::Decode(const Bytes& bytes, int maxSide) {
     Log::Warn("An empty picture was refused");
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  bool known = IMG_isPNG(rw) || IMG_isJPG(rw) || IMG_isSVG(rw);
-  if (!known) {
-    SDL_RWclose(rw);
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    Log::Warn("A picture of " + std::to_string(bytes.size()) + " bytes was refused as too large");
+    return nullptr;
+  }
+  DeclaredPicture declared = Declared(bytes.data(), bytes.size());
+  if (declared.kind == DeclaredPicture::Kind::Unknown) {
     Log::Warn("A picture of an unknown kind was refused");
     return nullptr;
   }
-  auto [w, h] = AnnouncedSize(bytes);
-  if (w > maxSide || h > maxSide) {
-    SDL_RWclose(rw);
-    Log::Warn("A picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels was refused as too large");
+  if (!declared.Sized()) {
+    Log::Warn("A picture that declares no usable size was refused");
     return nullptr;
   }
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  if (declared.width > maxSide || declared.height > maxSide) {
+    Log::Warn("A picture declaring " + std::to_string(declared.width) + " x " + std::to_string(declared.height) +
+              " pixels was refused before decoding, as too large");
+    return nullptr;
+  }
+  // Each kind goes to its own decoder only: SDL_image's general loader would take any format it knows.
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = nullptr;
+  switch (declared.kind) {
+    case DeclaredPicture::Kind::Png: s = IMG_LoadPNG_RW(rw); break;
+    case DeclaredPicture::Kind::Jpeg: s = IMG_LoadJPG_RW(rw); break;
+    // Drawn at the size it declares, whatever its shapes say, so the surface is never larger.
+    case DeclaredPicture::Kind::Svg: s = IMG_LoadSizedSVG_RW(rw, declared.width, declared.height); break;
+    case DeclaredPicture::Kind::Unknown: break;
+  }
+  SDL_RWclose(rw);
   if (!s) {
     Log::Warn(std::string("A picture could not be decoded: ") + IMG_GetError());
     return nullptr;
@@ -138,6 +129,22 @@ std::shared_ptr<Picture> SdlImages::Decode(const Bytes& bytes, int maxSide) {
 }
 
 std::shared_ptr<Picture> SdlImages::DecodeSvg(const Bytes& bytes, int width, int height) {
+  if (width <= 0 || height <= 0) {
+    // Its own size: only one it declares, and within what any screen shows.
+    DeclaredPicture declared = Declared(bytes.data(), bytes.size());
+    if (declared.kind != DeclaredPicture::Kind::Svg || !declared.Sized() || declared.width > kLargestDrawing ||
+        declared.height > kLargestDrawing) {
+      Log::Warn("A drawing without a usable size of its own was refused");
+      return nullptr;
+    }
+    width = declared.width;
+    height = declared.height;
+  }
+  if (width > kLargestDrawing || height > kLargestDrawing ||
+      bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    Log::Warn("A drawing of " + std::to_string(width) + " x " + std::to_string(height) + " was refused as too large");
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);

@@ -28,6 +28,9 @@ expect_code 2 --scene 7
 expect_code 2 --scene x
 expect_code 2 --quit-after -1
 expect_code 2 --seed abc
+expect_code 2 --seed -1
+expect_code 2 --seed 18446744073709551616
+expect_code 2 --data-dir "$data/$(printf 'a%.0s' {1..200})/$(printf 'b%.0s' {1..200})/$(printf 'c%.0s' {1..100})"
 expect_code 2 --set Modo=many
 expect_code 2 --set Modo
 expect_code 2 --set Nonsense=1
@@ -40,4 +43,11 @@ head -c 8 "$data/shot.png" | od -An -c | grep -q "P   N   G" || fail "the screen
 grep -q "Goodbye" "$data/brindalia.log" || fail "no clean quit in the log"
 "$game" --headless --data-dir "$data" --scene 3 --quit-after 1 > "$data/out.log" 2>&1 ||
   fail "--scene 3: $(tail -3 "$data/out.log")"
+# On a fresh install, values given with --set outlast the menu's first-start values.
+fresh=$data/fresh
+"$game" --headless --data-dir "$fresh" --scene 1 --quit-after 1 --set Rondasf=5 --set vivrate=0 > /dev/null 2>&1 ||
+  fail "headless run on a fresh folder"
+stored() { sqlite3 "$fresh/preferences.sqlite" "select ivalue from prefs where key = '$1'"; }
+[[ $(stored Rondasf) == 5 && $(stored vivrate) == 0 && $(stored iniCount) == 1 ]] ||
+  fail "the first start wrote over --set: Rondasf=$(stored Rondasf) vivrate=$(stored vivrate)"
 echo "command line: ok"

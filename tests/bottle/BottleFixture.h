@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class BottleGame {
     std::string language = "en_US";
     bool named = true;
     std::uint64_t seed = 7;
+    std::function<void(engine::PreferenceStore&)> plant;  // last writes before the scene starts
   };
 
   explicit BottleGame(const Setup& s) : h({s.language, s.seed}) { Start(s); }
@@ -43,6 +45,7 @@ class BottleGame {
     p.SetInt(keys::ReglaSin, 2);
     p.SetInt(keys::ReglaCon, 2);
     p.SetInt(keys::mayores, 1);  // and the group said it is of age
+    if (s.plant) s.plant(p);
     h.Load(scene::Game);
     h.Frame();  // the clock component turns the game clock to four times real time
   }

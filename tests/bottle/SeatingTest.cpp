@@ -154,3 +154,11 @@ TEST(Seating, EveryNameOfATableHasOneSize) {
   for (int i = 0; i < 15; ++i) sizes.insert(FittedSize(*g.Seating().Seat(i)->uitext));
   EXPECT_EQ(sizes.size(), 1u);
 }
+
+// Found by fuzzing: names that once shared a file.
+TEST(PhotoFiles, NamesThatDifferNeverShareAFile) {
+  EXPECT_NE(PhotoFileName(""), PhotoFileName(std::string(1, '\0'))) << "no name and a name of one zero byte";
+  std::string longFile = PhotoFileName(std::string(300, 'x'));
+  std::string lookalike = longFile.substr(0, longFile.size() - 4);  // a name spelling a long name's file
+  EXPECT_NE(PhotoFileName(lookalike), longFile);
+}

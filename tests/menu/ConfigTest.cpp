@@ -67,3 +67,13 @@ TEST(Config, LoadReadsTheDataFolderAndLogsABadFile) {
   files.WriteAll(files.DataDir() + "/config.json", engine::Bytes(text.begin(), text.end()));
   EXPECT_EQ(Config::Load(files).storePage, "https://party.example/store");
 }
+
+TEST(Config, AFileFarLargerThanAnyRealOneIsNotRead) {
+  TempDir dir;
+  engine::DiskFiles files(dir.Path().string());
+  std::string text = R"({"storePage": "https://party.example/store")" + std::string(Config::kMaxFile, ' ') + "}";
+  files.WriteAll(files.DataDir() + "/config.json", engine::Bytes(text.begin(), text.end()));
+  engine::Log::Clear();
+  EXPECT_EQ(Config::Load(files).storePage, Config{}.storePage);
+  EXPECT_TRUE(engine::Log::Contains("larger than"));
+}

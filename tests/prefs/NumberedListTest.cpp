@@ -63,3 +63,13 @@ TEST_F(NumberedListTest, ReadingNeverGoesPastTheEntryCount) {
   store.SetInt("verdacount", -2);
   EXPECT_TRUE(truths.ReadArray().empty());
 }
+
+TEST_F(NumberedListTest, AnAddAtTheLastSlotPacksTheListFirst) {
+  store.SetInt("playerb", keys::Roster.slots);
+  store.SetString("j4", "Ana");
+  store.SetString("j700", "Luis");
+  EXPECT_EQ(roster.Add("Eva"), 3);
+  EXPECT_EQ(roster.ReadArray(), (std::vector<std::string>{"Ana", "Luis", "Eva"}));
+  EXPECT_EQ(store.GetInt("playerb"), 3);
+  EXPECT_EQ(store.GetString("j700"), "") << "moved, not copied";
+}

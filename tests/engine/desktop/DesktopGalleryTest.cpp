@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <future>
@@ -116,6 +121,34 @@ TEST_F(DesktopGalleryTest, CancellingPicksNothingAndAFileThatIsNoPictureGivesNoP
   GalleryPick pick = Pick();
   EXPECT_TRUE(pick.picked);
   EXPECT_FALSE(pick.picture);
+}
+
+// The game quits while the chooser is open: the gallery goes, the chooser with it, and its worker has
+// finished before the gallery is gone, so that nothing can answer to it afterwards.
+TEST_F(DesktopGalleryTest, GoingAwayClosesAnOpenChooserAndWaitsForItsWorker) {
+  std::string fifo = bin_.File("answer");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string script = bin_.File("zenity");
+  std::ofstream(script) << "#!/bin/sh\nread line < '" << fifo << "'\nprintf '%s\\n' \"$line\"\n";
+  chmod(script.c_str(), 0755);
+  signal(SIGPIPE, SIG_IGN);
+  int posted = 0;
+  int writer = -1;
+  {
+    DesktopGallery gallery(images_, [&posted](std::function<void()>) { ++posted; });
+    auto answer = gallery.PickImage("image/*", 512);
+    // Held open, so that the chooser waits on its answer, not on the end of the file.
+    for (long tries = 0; writer < 0 && tries < 100000000; ++tries) {
+      writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer < 0) sched_yield();
+    }
+    ASSERT_GE(writer, 0) << "the chooser never opened";
+  }
+  int seen = posted;
+  EXPECT_EQ(::write(writer, "late.png\n", 9), -1) << "the chooser is still open after the gallery went";
+  EXPECT_EQ(errno, EPIPE);
+  ::close(writer);
+  EXPECT_EQ(posted, seen) << "nothing answers once the gallery is gone";
 }
 
 TEST(DesktopGalleryFit, ScalingDownAveragesThePixelsItJoins) {

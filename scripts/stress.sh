@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The long proofs, not part of the test command:
+#   (a) the kill test: 1,000 kills of a writer at random moments of write bursts, then the store's
+#       integrity and every acknowledged write checked; and the same harness on a deliberately naive
+#       store (the whole file rewritten in place at every write), which it must catch losing data;
+#   (b) the hostile-value table, every case under a time limit and an address-space limit;
+#   (c) a random-input soak of MINUTES (10 unless given) in a real window under Xvfb, with the sanitizer
+#       build, recording the memory every 10 s.
+#   scripts/stress.sh [MINUTES]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+minutes=${1:-10}
+scripts/setup.sh --tests
+jobs=$(nproc 2>/dev/null || echo 2)
+export SDL_AUDIODRIVER=dummy
+cmake --preset release > /dev/null
+cmake --build --preset release -j "$jobs" --target brindalia brindalia_storekill
+cmake --preset sanitize > /dev/null
+cmake --build --preset sanitize -j "$jobs" --target brindalia
+
+echo "== (a) kill test"
+build/release/tests/brindalia_storekill --store sqlite --kills 1000
+build/release/tests/brindalia_storekill --store naive --kills 1000
+echo "== (b) hostile values"
+tests/stress/hostile.sh build/release/app/brindalia
+echo "== (c) soak, $minutes minutes"
+tests/stress/soak.sh build/sanitize/app/brindalia "$minutes" build/soak
+echo "Stress passed."
