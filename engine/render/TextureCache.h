@@ -12,6 +12,7 @@ struct CachedTexture {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
   std::uint32_t version = 0;
+  std::uint64_t id = 0;  // new whenever the pixels are: what the frame's calls are compared by
   std::int64_t lastUsed = 0;
   bool fits = true;     // texts: false when even the smallest size overflows the box
   bool opaque = false;  // every pixel is solid: copied without blending

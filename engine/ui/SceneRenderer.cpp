@@ -37,13 +37,13 @@ void DrawObject(Object& o, Painter& painter, const Affine& parent, float alpha) 
 
 }  // namespace
 
-void RenderScene(Scene& scene, Painter& painter, int pixelWidth, int pixelHeight) {
+bool RenderScene(Scene& scene, Painter& painter, int pixelWidth, int pixelHeight) {
   Camera* camera = FindCamera(scene.Root());
   painter.BeginFrame(pixelWidth, pixelHeight, camera ? camera->backgroundColor : Color::Hex(0x1B1035));
   Object& root = scene.Root();
   // The root's parent space is the canvas itself.
   DrawObject(root, painter, Affine{}, 1.0f);
-  painter.EndFrame();
+  return painter.EndFrame();
 }
 
 }  // namespace engine
