@@ -7,13 +7,13 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
   libsqlite3-dev libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
   nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core ca-certificates
 )
 case "${1:-}" in
   --play) packages+=(zenity xdg-utils) ;;
-  --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils) ;;
+  --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick) ;;
 esac
 
 missing=()

@@ -47,6 +47,18 @@ void Routines::RunPhase(Resumption::Phase phase) {
   std::erase_if(entries_, [](const auto& e) { return e->routine.Done(); });
 }
 
+std::optional<double> Routines::NextDue(double now) const {
+  std::optional<double> soonest;
+  for (const auto& e : entries_) {
+    if (e->routine.Done()) continue;
+    const Resumption& r = e->routine.Waiting();
+    if (r.phase == Resumption::Phase::Update && r.due >= Resumption::kPosted) continue;
+    double due = r.phase == Resumption::Phase::EndOfFrame || r.due == Resumption::kPolled || !r.ready ? now : r.due;
+    if (!soonest || due < *soonest) soonest = due;
+  }
+  return soonest;
+}
+
 std::size_t Routines::Running() const {
   return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->routine.Done(); });
 }
