@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -37,6 +38,8 @@ using namespace engine;
 
 namespace {
 
+// Ambient loops move smoothly enough at this many steps a second, and the loop sleeps in between.
+constexpr float kAmbientRate = 30;
 constexpr const char* kTips[] = {"tip.shake", "tip.points", "tip.rounds", "tip.nameless", "tip.winner"};
 constexpr const char* kGiftPictures[] = {"emoji/party.svg", "emoji/laugh.svg", "emoji/wink.svg",
                                          "emoji/devil.svg", "emoji/fire.svg",  "emoji/kiss.svg"};
@@ -95,6 +98,7 @@ Object& BuildTitle(Object& root, FuncioButt& menu, Lanzamiento& launch, SoundCli
   pulse.tweens = {Tween::Scale(1, 1.05f, GameSeconds(0.6f), Ease::InOutSine)};
   beat.AddClip(pulse);
   beat.playOnStart = true;
+  beat.steps.rate = kAmbientRate;
   OnTap(play, &click, [&menu] { menu.Play(); });
 
   Object& quick = title.AddChild("Rapido", RectLayout::Fill());
@@ -260,4 +264,6 @@ void BuildMenuScene(Scene& scene) {
   // Back closes the topmost panel; on the bare menu it asks whether to quit.
   root.AddChild("Tecla Atras").Add<BackKey>().onBare = [&exit] { exit.SetActive(true); };
   root.AddChild("Vuelta Seleccion").Add<ReturnFromOwnDeck>().menu = &menu;
+  // The game's table is drawn ahead of time while the menu shows, so that the game starts without a stall.
+  root.AddChild("Arte Siguiente").Add<ArtAhead>().items = {{LoadArt(root, "backdrops/game.svg"), {720, 1280}}};
 }

@@ -543,19 +543,39 @@ void Painter::DrawTexturedEllipse(const CachedTexture& texture, const Affine& m,
   RecordGeometry(&texture, v, idx);
 }
 
+void Painter::ArtSize(Rect local, int& bw, int& bh) const {
+  // Draw the vector art at the size of its rectangle on this screen. Transforms (a pop, a pulse, a turn)
+  // then only stretch the same picture instead of drawing the art again at every size.
+  float w = std::abs(local.w) * scale_, h = std::abs(local.h) * scale_;
+  auto bucket = [](float v) { return std::max(8, static_cast<int>(std::ceil(v / 16.0f)) * 16); };
+  bool exact = std::max(w, h) >= kExactArtSide;
+  bw = std::min(exact ? std::max(1, static_cast<int>(std::lround(w))) : bucket(w), 4096);
+  bh = std::min(exact ? std::max(1, static_cast<int>(std::lround(h))) : bucket(h), 4096);
+}
+
+void Painter::Prepare(const std::shared_ptr<Sprite>& sprite, Rect local) {
+  if (!sprite || !sprite->IsVector() || scale_ <= 0) return;
+  int bw = 0, bh = 0;
+  ArtSize(local, bw, bh);
+  // Only art slow to draw is worth a worker; small art is drawn on the spot.
+  if (bw * bh < 256 * 256) return;
+  rasterCache_.Prepare(std::shared_ptr<const Bytes>(sprite, &sprite->svg), bw, bh);
+}
+
+bool Painter::LookAhead(const void* scene) {
+  if (scene == lookedAhead_ && scale_ == lookedAheadScale_) return false;
+  lookedAhead_ = scene;
+  lookedAheadScale_ = scale_;
+  return true;
+}
+
 void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint) {
   if (!sprite.IsVector()) {
     if (sprite.picture) DrawPicture(*sprite.picture, m, local, tint);
     return;
   }
-  // Draw the vector art at the size of its rectangle on this screen. Transforms (a pop, a pulse, a turn)
-  // then only stretch the same picture instead of drawing the art again at every size.
-  float w = std::abs(local.w) * scale_, h = std::abs(local.h) * scale_;
-  auto bucket = [](float v) { return std::max(8, static_cast<int>(std::ceil(v / 16.0f)) * 16); };
-  int bw = std::max(w, h) >= kExactArtSide ? std::max(1, static_cast<int>(std::lround(w))) : bucket(w);
-  int bh = std::max(w, h) >= kExactArtSide ? std::max(1, static_cast<int>(std::lround(h))) : bucket(h);
-  bw = std::min(bw, 4096);
-  bh = std::min(bh, 4096);
+  int bw = 0, bh = 0;
+  ArtSize(local, bw, bh);
   // Large art in a solid tint (a backdrop lit in a deck's colour) has the tint drawn into its pixels.
   SDL_Color t = ToSdl(tint);
   bool bake = t.a == 255 && (t.r != 255 || t.g != 255 || t.b != 255) && bw * bh >= 256 * 256;

@@ -69,6 +69,12 @@ class Painter {
   void FillEllipse(const Affine& m, Rect local, Color color);
   void DrawPicture(const Picture& picture, const Affine& m, Rect local, Color tint, bool ellipse = false);
   void DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint);
+  // Large vector art that a coming screen shows in this local rectangle: drawn ahead of time on a
+  // worker thread into the raster cache, so that showing it later only copies it.
+  void Prepare(const std::shared_ptr<Sprite>& sprite, Rect local);
+  // True once per scene (and after a change of size): the frame to look ahead in.
+  bool LookAhead(const void* scene);
+  RasterCache& GetRasterCache() { return rasterCache_; }
   // Draws a text into a box; returns the size the text took, in canvas units.
   Vec2 DrawText(const std::string& text, const TextStyle& style, const Affine& m, Rect box, float alpha);
   TextLines MeasureText(const std::string& text, const TextStyle& style, Vec2 boxSize);
@@ -90,6 +96,8 @@ class Painter {
 
  private:
   void DrawQuad(const CachedTexture& texture, const Affine& m, Rect local, Color tint);
+  // The pixel size vector art is drawn at for a local rectangle.
+  void ArtSize(Rect local, int& w, int& h) const;
   // uvHalf: half the share of the texture shown across and up, so that a photo fills the disc uncut in shape.
   void DrawTexturedEllipse(const CachedTexture& texture, const Affine& m, Rect local, Color tint, Vec2 uvHalf);
   void FillFan(const Affine& m, const std::vector<Vec2>& outline, const std::vector<Color>& colors);
@@ -132,6 +140,8 @@ class Painter {
   std::uint64_t nextTextureId_ = 0;
   FrameCalls current_, previous_;
   std::vector<SDL_Rect> damage_;
+  const void* lookedAhead_ = nullptr;
+  float lookedAheadScale_ = 0;
 };
 
 }  // namespace engine
