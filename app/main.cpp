@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
     if (drawn && !firstShown) {
       firstShown = true;
       engine::Log::Info("First frame shown " + std::to_string(std::lround(since(shown) * 1000)) + " ms after the start");
+      window.ShowIcon();
     }
     if (quitting) break;
     // Wait for the next frame: at the frame rate while something moves, else until the next input,
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     double budget = 1.0 / std::max(1, engine.targetFrameRate);
     double spent = std::chrono::duration<double>(shown - frameStart).count();
     double idle = drawn ? 0 : std::min(engine.IdleFor(), kLongestSleep);
+    if (painter.AwaitingArt()) idle = std::min(idle, 0.01);
     double wait = std::max(budget - spent, idle - spent);
     if (options.quitAfter > 0) wait = std::min(wait, options.quitAfter - since(shown) + since(start));
     plannedSleep = std::max(0.0, wait);

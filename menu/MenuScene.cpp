@@ -12,7 +12,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ArtAhead.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -53,6 +55,26 @@ class ReturnFromOwnDeck : public Behaviour {
     if (!menu || !menu->NumeroVoR || !menu->DesacModSelection) return;
     if (!menu->NumeroVoR->ActiveSelf() && !menu->DesacModSelection->ActiveSelf()) menu->DesacModSelection->SetActive(true);
   }
+};
+
+// Says in the log, once, the first frame in which a tap on Play would reach it: how long a start takes
+// until the game can be played (the start-up benchmark reads the line).
+class SayWhenPlayable : public Behaviour {
+ public:
+  Button* play = nullptr;
+  void LateUpdate() override {
+    if (!play || said_ || !play->IsUsable()) return;
+    Vec2 c[4];
+    play->GetObject().WorldCorners(c);
+    Object* hit = EventSystem::HitTest(GetScene(), (c[0] + c[2]) / 2);
+    while (hit && hit != &play->GetObject()) hit = hit->Parent();
+    if (!hit) return;
+    said_ = true;
+    Log::Info("Play takes a tap");
+  }
+
+ private:
+  bool said_ = false;
 };
 
 void AddTitleStates(Animator& animator) {
@@ -100,6 +122,7 @@ Object& BuildTitle(Object& root, FuncioButt& menu, Lanzamiento& launch, SoundCli
   beat.playOnStart = true;
   beat.steps.rate = kAmbientRate;
   OnTap(play, &click, [&menu] { menu.Play(); });
+  root.AddChild("Aviso Jugar").Add<SayWhenPlayable>().play = &play;
 
   Object& quick = title.AddChild("Rapido", RectLayout::Fill());
   Button& fast = MakeTextButton(quick, "Juego Rapido", RectLayout::At({0.5f, 0.322f}, {420, 90}), "menu.quickPlay",

@@ -106,6 +106,7 @@ void Painter::BeginFrame(int pixelWidth, int pixelHeight, Color clear) {
   current_.backgroundHash = Hash(Hash(0, clear_), canvasPixels_);
   clips_.clear();
   pixelClips_.clear();
+  awaitingArt_ = false;
 }
 
 bool Painter::EndFrame() {
@@ -583,8 +584,12 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Colo
   std::snprintf(key, sizeof key, "@%dx%d|%02x%02x%02x", bw, bh, bake ? t.r : 255, bake ? t.g : 255, bake ? t.b : 255);
   CachedTexture& c = sprites_.Use(sprite.name + key, frame_);
   if (!c.texture) {
-    auto pic = rasterCache_.Raster(sprite.svg, bw, bh);
-    if (!pic) return;
+    // Large art not kept yet is drawn on the worker; the frame goes on without it.
+    auto pic = bw * bh >= 256 * 256 ? rasterCache_.RasterOrLater(sprite.svg, bw, bh) : rasterCache_.Raster(sprite.svg, bw, bh);
+    if (!pic) {
+      awaitingArt_ = true;
+      return;
+    }
     Uint32 format = pic->format == Picture::Format::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
     if (!MakeTexture(c, pic->width, pic->height, pic->pixels.data(), pic->Pitch(), format, bake ? tint : Color{1, 1, 1, 1}))
       return;

@@ -74,6 +74,8 @@ class Painter {
   void Prepare(const std::shared_ptr<Sprite>& sprite, Rect local);
   // True once per scene (and after a change of size): the frame to look ahead in.
   bool LookAhead(const void* scene);
+  // True when the last frame went without some art that the worker is still drawing.
+  bool AwaitingArt() const { return awaitingArt_; }
   RasterCache& GetRasterCache() { return rasterCache_; }
   // Draws a text into a box; returns the size the text took, in canvas units.
   Vec2 DrawText(const std::string& text, const TextStyle& style, const Affine& m, Rect box, float alpha);
@@ -141,6 +143,7 @@ class Painter {
   FrameCalls current_, previous_;
   std::vector<SDL_Rect> damage_;
   const void* lookedAhead_ = nullptr;
+  bool awaitingArt_ = false;
   float lookedAheadScale_ = 0;
 };
 

@@ -84,6 +84,20 @@ std::shared_ptr<Picture> RasterCache::Raster(const Bytes& svg, int w, int h) {
   return pic;
 }
 
+std::shared_ptr<Picture> RasterCache::RasterOrLater(const Bytes& svg, int w, int h) {
+  std::string path;
+  {
+    std::lock_guard lock(mutex_);
+    if (dir_.empty() || !Cached(w, h)) path.clear();
+    else path = PathFor(svg, w, h);
+    if (!path.empty() && queued_.count(path)) return nullptr;
+  }
+  if (path.empty()) return Raster(svg, w, h);
+  if (auto pic = Read(path, w, h)) return pic;
+  Prepare(std::make_shared<const Bytes>(svg), w, h);
+  return nullptr;
+}
+
 void RasterCache::Prepare(std::shared_ptr<const Bytes> svg, int w, int h) {
   if (!svg || svg->empty() || !Cached(w, h)) return;
   std::lock_guard lock(mutex_);

@@ -33,6 +33,10 @@ class RasterCache {
   std::shared_ptr<Picture> Raster(const Bytes& svg, int w, int h);
   // Draws the art to fit w × h on the worker thread and keeps it on disk, unless it is kept already.
   void Prepare(std::shared_ptr<const Bytes> svg, int w, int h);
+  // The art from the disk when it is kept there (or at once when there is no folder); otherwise it is
+  // drawn on the worker thread and this answers null until it is kept: a first start shows its first
+  // frame at once, and the art a moment later.
+  std::shared_ptr<Picture> RasterOrLater(const Bytes& svg, int w, int h);
 
   struct Stats {
     std::uint64_t reads = 0;     // pictures copied from the disk

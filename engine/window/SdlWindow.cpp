@@ -54,7 +54,8 @@ SdlWindow::SdlWindow(const Options& options) {
   }
   software_ = IsSoftwareRenderer(renderer_);
   if (options.fullscreen) ToggleFullscreen();
-  if (!options.iconPath.empty()) SetIcon(options.iconPath);
+  // The icon is drawn from its art after the first frame is shown: the window comes up first.
+  iconPath_ = options.iconPath;
   for (int i = 0; i < SDL_NumSensors(); ++i)
     if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
       accelerometer_ = SDL_SensorOpen(i);
@@ -233,11 +234,15 @@ bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
 void SdlWindow::Present(const std::vector<SDL_Rect>& changed) {
   if (!software_ || changed.empty()) {
     SDL_RenderPresent(renderer_);
-    return;
+  } else {
+    // The software renderer draws into the window's own surface; only what changed goes to the screen.
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
-  // The software renderer draws into the window's own surface; only what changed goes to the screen.
-  SDL_RenderFlush(renderer_);
-  SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+}
+
+void SdlWindow::ShowIcon() {
+  if (!iconPath_.empty()) SetIcon(std::exchange(iconPath_, {}));
 }
 
 bool SdlWindow::TakeScreenshotRequest() { return std::exchange(screenshotRequested_, false); }

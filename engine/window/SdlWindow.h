@@ -57,6 +57,8 @@ class SdlWindow {
   // window is moved over the whole screen by hand.
   void ToggleFullscreen();
   void SetIcon(const std::string& path);
+  // Sets the icon of the options; called once the first frame is shown, so that the window comes first.
+  void ShowIcon();
   // True once after F12 was pressed: the player asked for a screenshot.
   bool TakeScreenshotRequest();
 
@@ -74,6 +76,7 @@ class SdlWindow {
   bool software_ = false;
   bool byHand_ = false;  // full screen made by moving the window
   SDL_Rect windowed_{};
+  std::string iconPath_;
 };
 
 }  // namespace engine
