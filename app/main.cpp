@@ -1,5 +1,6 @@
 // BRINDALIA: the command line, the choice of backend and the main loop.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
   auto since = [&launched](Clock::time_point t) { return std::chrono::duration<double>(t - launched).count(); };
   Options options;
   if (auto exit = ParseOptions(argc, argv, options)) return *exit;
+  // Pictures of a quarter megabyte or more (rasters, textures, decoded art) go back to the system when freed,
+  // instead of raising the heap for good: what the game holds is what it uses.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
 
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // On a machine without a GPU the software renderer is far cheaper than an emulated one.
@@ -136,6 +141,7 @@ int main(int argc, char** argv) {
   double plannedSleep = 0;
   for (;;) {
     auto frameStart = Clock::now();
+    const engine::Scene* sceneBefore = engine.ActiveScene();
     bool open = window.PollEvents(engine, painter);
     double dt = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
@@ -163,13 +169,23 @@ int main(int argc, char** argv) {
       window.ShowIcon();
     }
     if (quitting) break;
+    bool sceneChanged = engine.ActiveScene() != sceneBefore;
+    // What the scene that was left showed goes back to the system before the new one draws its own.
+    if (sceneChanged) {
+      painter.ForgetAll();
+      malloc_trim(0);
+    }
     // Wait for the next frame: at the frame rate while something moves, else until the next input,
     // delayed call, routine or ask for a frame.
     double budget = 1.0 / std::max(1, engine.targetFrameRate);
     double spent = std::chrono::duration<double>(shown - frameStart).count();
     double idle = drawn ? 0 : std::min(engine.IdleFor(), kLongestSleep);
+    // A new scene shows its first frame at once.
+    if (sceneChanged) continue;
     if (painter.AwaitingArt()) idle = std::min(idle, 0.01);
     double wait = std::max(budget - spent, idle - spent);
+    // A delayed call due before the next frame of the cap gets a frame of its own, on time.
+    wait = std::min(wait, std::max(0.0, engine.TimersDueIn() - spent));
     if (options.quitAfter > 0) wait = std::min(wait, options.quitAfter - since(shown) + since(start));
     plannedSleep = std::max(0.0, wait);
     if (wait <= 0) continue;

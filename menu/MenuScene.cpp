@@ -1,6 +1,7 @@
 #include "menu/MenuScene.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "audio/SettingsPanel.h"
 #include "game-ui/BackKey.h"
@@ -70,7 +71,9 @@ class SayWhenPlayable : public Behaviour {
     while (hit && hit != &play->GetObject()) hit = hit->Parent();
     if (!hit) return;
     said_ = true;
-    Log::Info("Play takes a tap");
+    char when[96];
+    std::snprintf(when, sizeof when, "Play takes a tap %.0f ms after the first frame", Clock().RealTime() * 1000);
+    Log::Info(when);
   }
 
  private:

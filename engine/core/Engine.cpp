@@ -25,12 +25,21 @@ void Engine::Post(std::function<void()> fn) {
 void Engine::WakeWithin(double realSeconds) { wake_ = std::min(wake_, std::max(0.0, realSeconds)); }
 
 double Engine::IdleFor() const {
-  double soonest = wake_;
   {
     std::lock_guard lock(postedMutex_);
     if (!posted_.empty()) return 0;
   }
   if (scenes_.LoadPending()) return 0;
+  double soonest = std::min(wake_, TimersDueIn());
+  // Routines asked every frame, or waiting for the end of one, want the next frame.
+  if (Scene* scene = ActiveScene(); scene && scene->GetRoutines().NextDue(clock_.Time())) {
+    if (*scene->GetRoutines().NextDue(clock_.Time()) <= clock_.Time()) soonest = 0;
+  }
+  return soonest;
+}
+
+double Engine::TimersDueIn() const {
+  double soonest = std::numeric_limits<double>::infinity();
   Scene* scene = ActiveScene();
   if (!scene) return soonest;
   double now = clock_.Time();
@@ -40,7 +49,7 @@ double Engine::IdleFor() const {
     return clock_.timeScale > 0 ? game / clock_.timeScale : std::numeric_limits<double>::infinity();
   };
   if (auto due = scene->Calls().NextDue()) soonest = std::min(soonest, toReal(*due));
-  if (auto due = scene->GetRoutines().NextDue(now)) soonest = std::min(soonest, toReal(*due));
+  if (auto due = scene->GetRoutines().NextDue(now, true)) soonest = std::min(soonest, toReal(*due));
   return soonest;
 }
 

@@ -47,6 +47,9 @@ class Engine {
   // Real seconds from now until a frame is needed: the soonest ask, delayed call or waiting routine, 0
   // when one is due now; infinity when only input or a posted task can change anything.
   double IdleFor() const;
+  // Real seconds until the soonest delayed call or routine wait is due (infinity when none): a loop
+  // capped at its frame rate still wakes on time for it.
+  double TimersDueIn() const;
 
   // Application settings that scenes ask for.
   int targetFrameRate = 60;

@@ -19,8 +19,8 @@ class Routines {
   void RunPhase(Resumption::Phase phase);
   std::size_t Running() const;
   // The soonest game time a waiting routine goes on at (now when one is asked every frame or waits for
-  // the end of a frame); nullopt when all wait for posted answers.
-  std::optional<double> NextDue(double now) const;
+  // the end of a frame, unless only timed waits count); nullopt when none does.
+  std::optional<double> NextDue(double now, bool timedOnly = false) const;
   void Clear() { entries_.clear(); }
 
  private:

@@ -22,6 +22,8 @@ namespace {
 constexpr std::int64_t kKeepFrames = 180;  // textures unused this long are dropped
 constexpr std::int64_t kKeepTurnedFrames = 2;  // a spinning picture makes a new turn every frame
 constexpr int kMaxDamageRects = 12;
+// Art kept as textures beyond what the frame shows: a few screens' worth (a backdrop is 3.7 MB at 720 × 1280).
+constexpr std::size_t kArtBytes = 16u << 20;
 // Past this share of the target, one rectangle over everything costs less than many.
 constexpr float kWholeShare = 0.6f;
 // Art this large is drawn at exactly its size on screen (so that it is copied one to one); smaller art
@@ -125,11 +127,22 @@ bool Painter::EndFrame() {
   std::swap(previous_, current_);
   invalid_ = false;
   sprites_.Evict(frame_);
+  sprites_.Trim(kArtBytes, frame_);
   texts_.Evict(frame_);
   panels_.Evict(frame_);
   pictures_.Evict(frame_);
   turned_.Evict(frame_);
   return !damage_.empty();
+}
+
+void Painter::ForgetAll() {
+  sprites_.Clear();
+  texts_.Clear();
+  panels_.Clear();
+  pictures_.Clear();
+  turned_.Clear();
+  previous_.Clear();
+  invalid_ = true;
 }
 
 void Painter::Replay(const std::vector<SDL_Rect>& rects) {
@@ -242,25 +255,35 @@ bool Painter::MakeTexture(CachedTexture& c, int w, int h, const void* pixels, in
   // Software textures are made streaming so that their pixels can be read back for turned copies.
   c.texture = SDL_CreateTexture(renderer_, textureFormat_, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
   if (!c.texture) return false;
-  std::vector<std::uint32_t> converted(static_cast<std::size_t>(w) * h);
-  SDL_ConvertPixels(w, h, format, pixels, pitch, textureFormat_, converted.data(), w * 4);
+  // Software textures are converted straight into their own pixels; others through one buffer.
+  std::vector<std::uint32_t> buffer;
+  void* out = nullptr;
+  int outPitch = w * 4;
+  if (!software_ || SDL_LockTexture(c.texture, nullptr, &out, &outPitch) != 0) {
+    buffer.resize(static_cast<std::size_t>(w) * h);
+    out = buffer.data();
+    outPitch = w * 4;
+  }
+  SDL_ConvertPixels(w, h, format, pixels, pitch, textureFormat_, out, outPitch);
   bool opaque = true;
-  for (std::uint32_t p : converted)
-    if ((p >> 24) != 0xFF) {
-      opaque = false;
-      break;
-    }
-  if (bake.r < 1 || bake.g < 1 || bake.b < 1) {
-    // A tint baked into the pixels saves a software renderer the modulating copy at every frame.
-    std::uint32_t k[3] = {ToSdl(bake).r, ToSdl(bake).g, ToSdl(bake).b};
-    bool argb = textureFormat_ == SDL_PIXELFORMAT_ARGB8888;
-    std::uint32_t kr = argb ? k[0] : k[2], kb = argb ? k[2] : k[0];
-    for (std::uint32_t& p : converted) {
+  bool tinted = bake.r < 1 || bake.g < 1 || bake.b < 1;
+  // A tint baked into the pixels saves a software renderer the modulating copy at every frame.
+  std::uint32_t k[3] = {ToSdl(bake).r, ToSdl(bake).g, ToSdl(bake).b};
+  bool argb = textureFormat_ == SDL_PIXELFORMAT_ARGB8888;
+  std::uint32_t kr = argb ? k[0] : k[2], kb = argb ? k[2] : k[0];
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(out) + static_cast<std::ptrdiff_t>(y) * outPitch);
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t& p = row[x];
+      opaque = opaque && (p >> 24) == 0xFF;
+      if (!tinted) continue;
       std::uint32_t r = ((p >> 16) & 0xFF) * kr / 255, g = ((p >> 8) & 0xFF) * k[1] / 255, b = (p & 0xFF) * kb / 255;
       p = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
     }
+    if (!opaque && !tinted) break;
   }
-  SDL_UpdateTexture(c.texture, nullptr, converted.data(), w * 4);
+  if (buffer.empty()) SDL_UnlockTexture(c.texture);
+  else SDL_UpdateTexture(c.texture, nullptr, buffer.data(), w * 4);
   SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
   c.w = w;
@@ -349,8 +372,27 @@ void Painter::FillRoundedRect(const Affine& m, Rect local, float radius, Color t
   RecordGeometry(nullptr, v, idx);
 }
 
+bool Painter::Visible(const Affine& m, Rect local, float margin) const {
+  Vec2 p[4] = {CanvasToPixel(m.Apply({local.x - margin, local.y - margin})), CanvasToPixel(m.Apply({local.Right() + margin, local.y - margin})),
+               CanvasToPixel(m.Apply({local.Right() + margin, local.Top() + margin})), CanvasToPixel(m.Apply({local.x - margin, local.Top() + margin}))};
+  SDL_Rect box = PixelBox(std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
+                          std::max({p[0].x, p[1].x, p[2].x, p[3].x}), std::max({p[0].y, p[1].y, p[2].y, p[3].y}));
+  SDL_Rect target{0, 0, targetW_, targetH_}, in;
+  if (!Intersect(box, target, in)) return false;
+  return pixelClips_.empty() || Intersect(in, pixelClips_.back(), in);
+}
+
 void Painter::DrawPanel(const PanelLook& look, const Affine& m, Rect local, Color tint) {
-  if (local.w <= 0 || local.h <= 0 || scale_ <= 0) return;
+  if (local.w <= 0 || local.h <= 0 || scale_ <= 0 || tint.a <= 0) return;
+  // Off screen (the carousel's far cards): no texture is made for it at all.
+  float shadowReach = look.shadowSize + std::max(std::abs(look.shadowOffset.x), std::abs(look.shadowOffset.y));
+  if (!Visible(m, local, shadowReach)) return;
+  // A plain rectangle (a veil over the screen) is filled, not kept as a texture of its size.
+  if (look.radius * scale_ < 0.5f && look.borderWidth <= 0 && look.shadowSize <= 0 && look.top == look.bottom) {
+    Color c{look.top.r * tint.r, look.top.g * tint.g, look.top.b * tint.b, look.top.a * tint.a};
+    FillRoundedRect(m, local, 0, c, c);
+    return;
+  }
   int bw = std::max(1, static_cast<int>(std::lround(local.w * scale_)));
   int bh = std::max(1, static_cast<int>(std::lround(local.h * scale_)));
   float reach = look.shadowSize > 0 ? look.shadowSize + std::max(std::abs(look.shadowOffset.x), std::abs(look.shadowOffset.y)) : 0;
@@ -511,6 +553,7 @@ CachedTexture* Painter::Upload(const Picture& picture) {
 }
 
 void Painter::DrawPicture(const Picture& picture, const Affine& m, Rect local, Color tint, bool ellipse) {
+  if (!Visible(m, local, 0)) return;
   CachedTexture* t = Upload(picture);
   if (!t) return;
   if (!ellipse) {
@@ -575,6 +618,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Colo
     if (sprite.picture) DrawPicture(*sprite.picture, m, local, tint);
     return;
   }
+  if (!Visible(m, local, 0)) return;
   int bw = 0, bh = 0;
   ArtSize(local, bw, bh);
   // Large art in a solid tint (a backdrop lit in a deck's colour) has the tint drawn into its pixels.

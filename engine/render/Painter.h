@@ -48,6 +48,9 @@ class Painter {
   bool EndFrame();
   // The target's pixels redrawn by the last frame (none when it was unchanged), from the top left.
   const std::vector<SDL_Rect>& Damage() const { return damage_; }
+  // Drops every texture: a new scene shows other pictures, and the kept rasters make the few it shares
+  // with the scene before cheap to make again. The next frame is drawn whole.
+  void ForgetAll();
   // The target lost its pixels (a new window surface, an exposed window): the next frame is drawn whole.
   void Invalidate() { invalid_ = true; }
   // Whether the target keeps its pixels from one frame to the next; true for software renderers.
@@ -98,6 +101,8 @@ class Painter {
 
  private:
   void DrawQuad(const CachedTexture& texture, const Affine& m, Rect local, Color tint);
+  // Whether a local rectangle, grown by a margin, falls on the target inside the clip.
+  bool Visible(const Affine& m, Rect local, float margin) const;
   // The pixel size vector art is drawn at for a local rectangle.
   void ArtSize(Rect local, int& w, int& h) const;
   // uvHalf: half the share of the texture shown across and up, so that a photo fills the disc uncut in shape.

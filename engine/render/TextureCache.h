@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -33,12 +34,27 @@ class TextureCache {
     c.lastUsed = frame;
     return c;
   }
-  void Evict(std::int64_t frame) {
+  void Evict(std::int64_t frame) { Evict(frame, keepFrames_); }
+  void Evict(std::int64_t frame, std::int64_t keepFrames) {
     std::erase_if(entries_, [&](auto& kv) {
-      if (frame - kv.second.lastUsed <= keepFrames_) return false;
+      if (frame - kv.second.lastUsed <= keepFrames) return false;
       SDL_DestroyTexture(kv.second.texture);
       return true;
     });
+  }
+  // Drops the textures used longest ago, but not in this frame, until they take at most maxBytes.
+  void Trim(std::size_t maxBytes, std::int64_t frame) {
+    std::size_t total = 0;
+    for (auto& [key, c] : entries_) total += static_cast<std::size_t>(c.w) * c.h * 4;
+    while (total > maxBytes) {
+      auto oldest = entries_.end();
+      for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->second.lastUsed < frame && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed)) oldest = it;
+      if (oldest == entries_.end()) return;
+      total -= static_cast<std::size_t>(oldest->second.w) * oldest->second.h * 4;
+      SDL_DestroyTexture(oldest->second.texture);
+      entries_.erase(oldest);
+    }
   }
   void Clear() {
     for (auto& [key, c] : entries_) SDL_DestroyTexture(c.texture);
