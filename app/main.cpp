@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
   auto since = [&launched](Clock::time_point t) { return std::chrono::duration<double>(t - launched).count(); };
   Options options;
   if (auto exit = ParseOptions(argc, argv, options)) return *exit;
-  // Pictures of a quarter megabyte or more (rasters, textures, decoded art) go back to the system when freed,
-  // instead of raising the heap for good: what the game holds is what it uses.
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  // Pictures (rasters, textures, the surfaces SDL draws through) come from the heap, not from a mapping
+  // made and unmade, page by page, at every frame; the heap is given back when a scene is left.
+  mallopt(M_MMAP_THRESHOLD, 8 << 20);
   mallopt(M_TRIM_THRESHOLD, 4 << 20);
 
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

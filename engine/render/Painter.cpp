@@ -218,6 +218,16 @@ bool Painter::Record(DrawOp& op) {
     h = HashBytes(h, current_.indices.data() + op.firstIndex, sizeof(int) * op.indexCount);
   }
   op.hash = h;
+  // A solid copy hides whatever was drawn under it (a deck's backdrop over the menu's): those calls go.
+  if (op.kind == DrawOp::Kind::Copy && op.blend == SDL_BLENDMODE_NONE && !op.clipped && op.angle == 0) {
+    SDL_Rect covered{static_cast<int>(std::ceil(op.dst.x)), static_cast<int>(std::ceil(op.dst.y)), 0, 0};
+    covered.w = static_cast<int>(std::floor(op.dst.x + op.dst.w)) - covered.x;
+    covered.h = static_cast<int>(std::floor(op.dst.y + op.dst.h)) - covered.y;
+    std::erase_if(current_.ops, [&covered](const DrawOp& under) {
+      const SDL_Rect& b = under.bounds;
+      return b.x >= covered.x && b.y >= covered.y && b.x + b.w <= covered.x + covered.w && b.y + b.h <= covered.y + covered.h;
+    });
+  }
   current_.ops.push_back(op);
   return true;
 }
@@ -465,9 +475,10 @@ void Painter::DrawQuad(const CachedTexture& texture, const Affine& m, Rect local
   double angle = std::atan2(across.y, across.x) * kRadToDeg;
   bool mirrored = across.x * up.y - across.y * up.x > 0;
   bool upright = !mirrored && std::abs(angle) < 0.01;
+  bool oneToOne = std::abs(w - texture.w) < 1.5f && std::abs(h - texture.h) < 1.5f;
   DrawOp op;
   op.mod = c;
-  if (!upright && software_) {
+  if (software_ && !upright) {
     // y down: the quad's top left corner is p3, its top right p3 + across, its bottom left p0.
     Vec2 corners[3] = {p3, p3 + across, p0};
     SDL_Rect box;
@@ -482,7 +493,7 @@ void Painter::DrawQuad(const CachedTexture& texture, const Affine& m, Rect local
     return;
   }
   SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
-  if (upright && std::abs(w - texture.w) < 1.5f && std::abs(h - texture.h) < 1.5f) {
+  if (upright && oneToOne) {
     // Within a pixel of the picture's own size: copied one to one, the fastest copy there is.
     dst = {center.x - texture.w / 2.0f, center.y - texture.h / 2.0f, static_cast<float>(texture.w), static_cast<float>(texture.h)};
   }
@@ -526,18 +537,38 @@ const CachedTexture* Painter::Turned(const CachedTexture& source, const Vec2 cor
   char key[160];
   std::snprintf(key, sizeof key, "%llu|%dx%d|%a|%a|%a|%a|%a|%a", static_cast<unsigned long long>(source.id), bw, bh, map.u0,
                 map.v0, map.dux, map.dvx, map.duy, map.dvy);
-  CachedTexture& c = turned_.Use(key, frame_);
-  if (c.texture) return &c;
+  if (CachedTexture* kept = turned_.Find(key)) {
+    kept->lastUsed = frame_;
+    return kept;
+  }
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(source.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(bw) * bh);
-  SampleTurned(static_cast<const std::uint32_t*>(pixels), source.w, source.h, pitch / 4, out.data(), bw, bh, bw, map);
+  // A picture that moves (the spinning bottle, a card gliding) samples each frame into the texture of
+  // its frame before, instead of making a new one.
+  CachedTexture* c = turned_.Reuse(key, frame_, [&](const CachedTexture& t) { return t.source == source.id && t.w == bw && t.h == bh; });
+  void* out = nullptr;
+  int outPitch = 0;
+  if (c && SDL_LockTexture(c->texture, nullptr, &out, &outPitch) == 0) {
+    SampleTurned(static_cast<const std::uint32_t*>(pixels), source.w, source.h, pitch / 4, static_cast<std::uint32_t*>(out), bw,
+                 bh, outPitch / 4, map);
+    SDL_UnlockTexture(c->texture);
+    c->id = ++nextTextureId_;
+  } else {
+    std::vector<std::uint32_t> sampled(static_cast<std::size_t>(bw) * bh);
+    SampleTurned(static_cast<const std::uint32_t*>(pixels), source.w, source.h, pitch / 4, sampled.data(), bw, bh, bw, map);
+    c = &turned_.Use(key, frame_);
+    if (!MakeTexture(*c, bw, bh, sampled.data(), bw * 4, textureFormat_)) {
+      SDL_UnlockTexture(source.texture);
+      return nullptr;
+    }
+    --stats_.textureUploads;
+  }
   SDL_UnlockTexture(source.texture);
-  if (!MakeTexture(c, bw, bh, out.data(), bw * 4, textureFormat_)) return nullptr;
-  --stats_.textureUploads;
+  c->source = source.id;
+  c->opaque = false;
   ++stats_.turnedCopies;
-  return &c;
+  return c;
 }
 
 CachedTexture* Painter::Upload(const Picture& picture) {

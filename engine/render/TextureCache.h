@@ -17,6 +17,7 @@ struct CachedTexture {
   std::int64_t lastUsed = 0;
   bool fits = true;     // texts: false when even the smallest size overflows the box
   bool opaque = false;  // every pixel is solid: copied without blending
+  std::uint64_t source = 0;  // turned copies: the id of the texture they were sampled from
 };
 
 // Textures by key, owned here and dropped once unused for `keepFrames` frames.
@@ -34,6 +35,10 @@ class TextureCache {
     c.lastUsed = frame;
     return c;
   }
+  CachedTexture* Find(const Key& key) {
+    auto it = entries_.find(key);
+    return it == entries_.end() || !it->second.texture ? nullptr : &it->second;
+  }
   void Evict(std::int64_t frame) { Evict(frame, keepFrames_); }
   void Evict(std::int64_t frame, std::int64_t keepFrames) {
     std::erase_if(entries_, [&](auto& kv) {
@@ -41,6 +46,19 @@ class TextureCache {
       SDL_DestroyTexture(kv.second.texture);
       return true;
     });
+  }
+  // An entry not used in this frame that `fits` (a texture to draw new pixels into), moved to `key`
+  // and marked as used; null when there is none.
+  template <class Fits>
+  CachedTexture* Reuse(const Key& key, std::int64_t frame, Fits fits) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->second.lastUsed >= frame || !it->second.texture || !fits(it->second)) continue;
+      CachedTexture c = it->second;
+      entries_.erase(it);
+      c.lastUsed = frame;
+      return &(entries_[key] = c);
+    }
+    return nullptr;
   }
   // Drops the textures used longest ago, but not in this frame, until they take at most maxBytes.
   void Trim(std::size_t maxBytes, std::int64_t frame) {
