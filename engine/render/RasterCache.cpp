@@ -1,6 +1,9 @@
 #include "engine/render/RasterCache.h"
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,10 +129,15 @@ void RasterCache::Work() {
     lock.unlock();
     auto pic = images_.DecodeSvg(*job.svg, job.w, job.h);
     if (pic) Write(job.path, *pic);
+    pic.reset();
     lock.lock();
     ++stats_.draws;
     queued_.erase(job.path);
     changed_.notify_all();
+#if defined(__GLIBC__)
+    // The worker drew large pictures in an arena of its own: give it back once the queue is empty.
+    if (jobs_.empty()) malloc_trim(0);
+#endif
   }
 }
 
