@@ -16,6 +16,7 @@ struct DrawOp {
   SDL_Texture* texture = nullptr;
   std::uint64_t textureId = 0;  // changes whenever the texture's pixels do
   SDL_FRect dst{};              // copies
+  SDL_Rect src{};               // copies: the part of the texture copied; empty for all of it
   double angle = 0;             // copies: degrees, clockwise on screen
   bool flipV = false;
   SDL_Color mod{255, 255, 255, 255};

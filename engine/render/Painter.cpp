@@ -193,8 +193,9 @@ void Painter::Run(const DrawOp& op, const FrameCalls& calls) {
   SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
   SDL_SetTextureAlphaMod(op.texture, op.mod.a);
   SDL_SetTextureBlendMode(op.texture, op.blend);
-  if (!op.flipV && op.angle == 0) SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
-  else SDL_RenderCopyExF(renderer_, op.texture, nullptr, &op.dst, op.angle, nullptr, op.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  const SDL_Rect* src = op.src.w > 0 ? &op.src : nullptr;
+  if (!op.flipV && op.angle == 0) SDL_RenderCopyF(renderer_, op.texture, src, &op.dst);
+  else SDL_RenderCopyExF(renderer_, op.texture, src, &op.dst, op.angle, nullptr, op.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 bool Painter::Record(DrawOp& op) {
@@ -210,6 +211,7 @@ bool Painter::Record(DrawOp& op) {
   if (op.clipped) h = Hash(h, op.clip);
   if (op.kind == DrawOp::Kind::Copy) {
     h = Hash(h, op.dst);
+    h = Hash(h, op.src);
     h = Hash(h, op.angle);
     h = Hash(h, op.mod);
     h = Hash(h, static_cast<int>(op.blend) * 2 + (op.flipV ? 1 : 0));
@@ -486,6 +488,7 @@ void Painter::DrawQuad(const CachedTexture& texture, const Affine& m, Rect local
     if (!turned) return;
     op.texture = turned->texture;
     op.textureId = turned->id;
+    op.src = {0, 0, box.w, box.h};
     op.dst = {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w), static_cast<float>(box.h)};
     op.bounds = box;
     op.blend = SDL_BLENDMODE_BLEND;
@@ -544,9 +547,11 @@ const CachedTexture* Painter::Turned(const CachedTexture& source, const Vec2 cor
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(source.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
-  // A picture that moves (the spinning bottle, a card gliding) samples each frame into the texture of
-  // its frame before, instead of making a new one.
-  CachedTexture* c = turned_.Reuse(key, frame_, [&](const CachedTexture& t) { return t.source == source.id && t.w == bw && t.h == bh; });
+  // A picture that turns (the spinning bottle) samples each frame into the texture of its frame before,
+  // made large enough for any turn, instead of making a new one; its corner is copied.
+  CachedTexture* c = turned_.Reuse(key, frame_, [&](const CachedTexture& t) {
+    return t.source == source.id && t.w >= bw && t.h >= bh && t.w <= bw * 2 + 8 && t.h <= bh * 2 + 8;
+  });
   void* out = nullptr;
   int outPitch = 0;
   if (c && SDL_LockTexture(c->texture, nullptr, &out, &outPitch) == 0) {
@@ -555,10 +560,12 @@ const CachedTexture* Painter::Turned(const CachedTexture& source, const Vec2 cor
     SDL_UnlockTexture(c->texture);
     c->id = ++nextTextureId_;
   } else {
-    std::vector<std::uint32_t> sampled(static_cast<std::size_t>(bw) * bh);
-    SampleTurned(static_cast<const std::uint32_t*>(pixels), source.w, source.h, pitch / 4, sampled.data(), bw, bh, bw, map);
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(bw) * bw + static_cast<float>(bh) * bh)));
+    int tw = std::max(bw, std::min(side, 4096)), th = std::max(bh, std::min(side, 4096));
+    std::vector<std::uint32_t> sampled(static_cast<std::size_t>(tw) * th);
+    SampleTurned(static_cast<const std::uint32_t*>(pixels), source.w, source.h, pitch / 4, sampled.data(), bw, bh, tw, map);
     c = &turned_.Use(key, frame_);
-    if (!MakeTexture(*c, bw, bh, sampled.data(), bw * 4, textureFormat_)) {
+    if (!MakeTexture(*c, tw, th, sampled.data(), tw * 4, textureFormat_)) {
       SDL_UnlockTexture(source.texture);
       return nullptr;
     }

@@ -166,7 +166,11 @@ bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
           in.acceleration = kShakeJolt;
           shakeFrames_ = 2;
         }
-        if (e.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
+        if (e.key.keysym.sym == SDLK_F12) {
+          screenshotRequested_ = true;
+          // A GPU keeps no frame it did not draw: the one read back is drawn whole.
+          if (!software_) painter.Invalidate();
+        }
         if (e.key.keysym.sym == SDLK_F11) {
           ToggleFullscreen();
           painter.Invalidate();
