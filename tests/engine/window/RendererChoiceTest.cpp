@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <fstream>
 #include <string>
@@ -44,6 +45,10 @@ struct RendererCase {
 class RendererChoice : public ::testing::TestWithParam<RendererCase> {
  protected:
   void SetUp() override {
+    // Mesa's software driver keeps a few allocations for good; kept loaded, the leak check can still
+    // name it (and the suppressions skip it) after SDL lets go of OpenGL.
+    for (const char* lib : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libEGL_mesa.so.0", "libGLX_mesa.so.0"})
+      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
     StartSdlForTests();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
