@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   if (auto exit = ParseOptions(argc, argv, options)) return *exit;
   // Pictures (rasters, textures, the surfaces SDL draws through) come from the heap, not from a mapping
   // made and unmade, page by page, at every frame; the heap is given back when a scene is left.
-  mallopt(M_MMAP_THRESHOLD, 8 << 20);
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
   mallopt(M_TRIM_THRESHOLD, 4 << 20);
 
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

@@ -141,6 +141,7 @@ void Painter::ForgetAll() {
   panels_.Clear();
   pictures_.Clear();
   turned_.Clear();
+  fonts_.CloseAll();
   previous_.Clear();
   invalid_ = true;
 }
