@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 
+#include "BrindaliaVersion.h"
 #include "game-state/Keys.h"
 
 namespace {
@@ -45,6 +46,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   CLI::App app{"BRINDALIA, the truth-or-dare party game: spin the bottle, take a truth or a dare.", "brindalia"};
   std::vector<std::string> sets;
   std::uint64_t seed = 0;
+  app.set_version_flag("--version", std::string("brindalia ") + kBrindaliaVersion, "Print the version and exit");
   app.add_option("--data-dir", out.dataDir, "Folder for the saved game, photos and screenshots")
       ->default_str(DefaultDataDir());
   app.add_option("--lang", out.language, "Language code to play in (es, en, pt, fr, it, id, ru, de, or any other)");
@@ -59,7 +61,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name) drivers.emplace_back(info.name);
   }
   app.add_option("--renderer", out.renderer, "Draw with this SDL renderer, even an emulated GPU")->check(CLI::IsMember(drivers));
-  app.add_flag("--reduce-motion", out.reduceMotion, "Keep the ambient decorations still");
   app.add_option("--frame-log", out.frameLog, "Write the timings of every frame to this file (for benchmarks)");
   app.add_option("--quit-after", out.quitAfter, "Quit cleanly after this many real seconds")
       ->check(CLI::PositiveNumber);
@@ -71,6 +72,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion& e) {
+    std::cout << e.what() << "\n";
     return 0;
   } catch (const CLI::ParseError& e) {
     std::cerr << "brindalia: " << e.what() << " (see brindalia --help)\n";

@@ -15,7 +15,6 @@ struct Options {
   bool headless = false;
   bool software = false;
   std::string renderer;     // an SDL render driver; empty: the best real one
-  bool reduceMotion = false;
   std::string frameLog;     // a file for one line of timings per frame
   double quitAfter = 0;  // real seconds; 0 runs until closed
   std::string screenshot;

@@ -22,6 +22,8 @@
 #include "engine/window/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SceneRenderer.h"
+#include "engine/platform/DiskFiles.h"
+#include "game-state/Config.h"
 #include "game-state/Keys.h"
 #include "scenes/Scenes.h"
 
@@ -86,14 +88,21 @@ int main(int argc, char** argv) {
   // On a machine without a GPU the software renderer is far cheaper than an emulated one.
   if (options.software || options.headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   engine::SdlRuntime sdl;
-  engine::DesktopPlatform platform({options.dataDir, options.language});
   engine::Log::ToFile(options.dataDir + "/brindalia.log");
+  Config config;
+  {
+    engine::DiskFiles files(options.dataDir);
+    config = Config::Load(files);
+  }
+  // Only the window tests set this: they post reports to a server of their own with its own certificate.
+  const char* testCa = std::getenv("BRINDALIA_TEST_CA_FILE");
+  engine::DesktopPlatform platform({options.dataDir, options.language, ResourceDir() + "/assets/app-icon.svg",
+                                    config.storePage, config.pushEndpoint, testCa ? testCa : ""});
   engine::SqlitePreferenceStore store(options.dataDir + "/preferences.sqlite");
   ApplyPreferences(store, options);
 
   auto seed = options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   engine::Engine engine(platform.Get(), store, seed);
-  engine.reduceMotion = options.reduceMotion;
   platform.SetMainThreadPoster([&engine](std::function<void()> task) { engine.Post(std::move(task)); });
   // A task posted from another thread wakes the loop out of its sleep.
   Uint32 wakeEvent = SDL_RegisterEvents(1);
@@ -168,6 +177,9 @@ int main(int argc, char** argv) {
       engine::Log::Info("First frame shown " + std::to_string(std::lround(since(shown) * 1000)) + " ms after the start");
       window.ShowIcon();
     }
+    // Quitting leaves the game as going to the background would: the reminder is set on the way out.
+    // Without a window there is no player to remind.
+    if (quitting && !options.headless) window.SetBackground(engine, true);
     if (quitting) break;
     bool sceneChanged = engine.ActiveScene() != sceneBefore;
     // What the scene that was left showed goes back to the system before the new one draws its own.
@@ -193,6 +205,8 @@ int main(int argc, char** argv) {
     else SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(wait * 1000)));
   }
   engine.Scenes().Unload();
+  // Answers still on their way find no engine to run on.
+  platform.SetMainThreadPoster(nullptr);
   engine::Log::Info("Goodbye");
   return 0;
 }

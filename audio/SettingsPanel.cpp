@@ -1,5 +1,8 @@
 #include "audio/SettingsPanel.h"
 
+#include "BrindaliaVersion.h"
+#include "audio/ExtraSettings.h"
+
 #include "game-ui/BackKey.h"
 #include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
@@ -14,13 +17,14 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "game-ui/MenuWidgets.h"
 #include "game-ui/TraductorMult.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Vec2 kCardSize{640, 820};
+constexpr Vec2 kCardSize{640, 960};
 constexpr float kRowWidth = 580, kRowHeight = 150;
 constexpr float kStepButton = 92;
 
@@ -159,8 +163,18 @@ Object& BuildSettingsPanel(Object& parent) {
   BuildVibration(card, rounds, click);
   BuildSoundSwitch(card, card.Add<Soundcontrol>(), click);
 
-  Button& done = MakeButton(card, "Done Settings", RectLayout::At({0.5f, 0}, {360, 96}, {0, 84}), "");
+  // The second page: fresh prompts, the language and the looks.
+  Object& more = BuildExtraSettingsPanel(parent);
+  Button& moreButton = MakeTextButton(card, "Mas Ajustes", RectLayout::At({0.5f, 1}, {kRowWidth, 96}, {0, -735}), "extras.more",
+                                      ButtonStyle::Secondary);
+  OnTap(moreButton, &click, [&more] { more.SetActive(true); });
+
+  Button& done = MakeButton(card, "Done Settings", RectLayout::At({0.5f, 0}, {360, 96}, {0, 98}), "");
   Translate(*ButtonText(done.GetObject()), "settings.done");
+  // Which build this is, for a player writing in about a problem: small, under the card's last control.
+  Label& version = MakeLabel(card, "Version", RectLayout::At({0.5f, 0}, {300, 26}, {0, 24}),
+                             std::string("BRINDALIA ") + kBrindaliaVersion, 19, t.textMuted);
+  version.style.wrap = false;
   CloseOnBack(panel, [&panel] { panel.SetActive(false); });
   for (Button* b : {&close, &done}) {
     b->AddListener([&panel] { panel.SetActive(false); });

@@ -112,7 +112,7 @@ idle() {
   stop
 }
 idle_menu=$(idle "$game" --data-dir "$warm" --software --scene 1)
-idle_still=$(idle "$game" --data-dir "$warm" --software --scene 1 --reduce-motion)
+idle_still=$(idle "$game" --data-dir "$warm" --software --scene 1 --set pocoMovimiento=1)
 idle_default=$(idle "$game" --data-dir "$warm" --scene 1)
 idle_gl=$(idle "$game" --data-dir "$warm" --scene 1 --renderer opengl)
 idle_bare=$(idle "$bare" loop 30)
@@ -193,7 +193,7 @@ Machine: $(nproc) cores of $(awk -F': ' '/model name/ { print $2; exit }' /proc/
 | first frame shown, warm start, default renderer | $default_ms ms | (a) $bare_ms ms | $(ratio "$default_ms" "$bare_ms") | as --software | $(holds "$(r "$default_ms" "$warm_ms")" 1.2) |
 | Play takes a tap, counted from the first frame, warm start | $play_ms ms | the intro's 4000 ms | $(ratio "$play_ms" 4000) | within a frame (17 ms) | $(holds "$play_ms" 4017) |
 | idle menu CPU, software | $idle_menu % | (b) $idle_bare % | $(ratio "$idle_menu" "$idle_bare") | ≤ 3× | $(holds "$(r "$idle_menu" "$idle_bare")" 3) |
-| idle menu CPU, nothing animating (--reduce-motion) | $idle_still % | (b) $idle_bare % | $(ratio "$idle_still" "$idle_bare") | ≤ 0.5× | $(holds "$(r "$idle_still" "$idle_bare")" 0.5) |
+| idle menu CPU, nothing animating (the Reduce motion setting) | $idle_still % | (b) $idle_bare % | $(ratio "$idle_still" "$idle_bare") | ≤ 0.5× | $(holds "$(r "$idle_still" "$idle_bare")" 0.5) |
 | idle menu CPU, default renderer | $idle_default % | --software $idle_menu % | $(ratio "$idle_default" "$idle_menu") | as --software | $(holds "$(r "$idle_default" "$idle_menu")" 1.2) |
 | idle menu CPU, emulated GL (--renderer opengl, llvmpipe) | $idle_gl % | (b) $idle_bare % | $(ratio "$idle_gl" "$idle_bare") | (not the default) | — |
 | carousel swiped for 10 s, CPU, software | $carousel_cpu % | (c) $quads_cpu % | $(ratio "$carousel_cpu" "$quads_cpu") | ≤ 1.2× | $(holds "$(r "$carousel_cpu" "$quads_cpu")" 1.2) |

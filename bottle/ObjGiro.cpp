@@ -20,8 +20,7 @@
 
 namespace {
 constexpr std::int64_t kBuzz = 55;      // milliseconds of every vibration of the spin
-constexpr double kSpinLength = 20.0;    // game seconds
-constexpr double kPulsesFrom = 10.0;    // game seconds after the spin starts
+constexpr double kPulsesFrom = 10.0;    // game seconds after the spin starts, or half the spin when shorter
 }  // namespace
 
 void ObjGiro::Start() {
@@ -65,10 +64,10 @@ void ObjGiro::Reinten() {
   Ongiro = true;
   Vibrations::Vibrate(kBuzz);
   if (!VibrationStad) {
-    InvokeRepeating(&ObjGiro::Pulse, kPulsesFrom, 1.0);
+    InvokeRepeating(&ObjGiro::Pulse, std::min(kPulsesFrom, spinSeconds / 2), 1.0);
     VibrationStad = true;
   }
-  Invoke(&ObjGiro::ConteoRegreMessg, kSpinLength);
+  Invoke(&ObjGiro::ConteoRegreMessg, spinSeconds);
 }
 
 void ObjGiro::Pulse() {
@@ -85,7 +84,7 @@ void ObjGiro::ConteoRegreMessg() {
   VibrationStad = false;
   RandonPlayer();
   Ongiro = false;
-  if (stadoplayers != 0) Invoke(&ObjGiro::DelayPruebas, 15.0);
+  if (stadoplayers != 0) Invoke(&ObjGiro::DelayPruebas, choiceSeconds);
   else DelayPruebas();
   if (Fuente) Fuente->Play();
   if (girarButton) girarButton->SetActive(false);

@@ -36,6 +36,8 @@ class ObjGiro : public engine::Behaviour {
 
   // Spin and selection
   bool Ongiro = false;
+  double spinSeconds = 20;    // game seconds from the start of a spin to its stop
+  double choiceSeconds = 15;  // from the stop to the choice panel, in named play
   float AceleraBott = 5.5f;
   std::array<std::vector<engine::Object*>, kLayouts> target;  // target[N]: the seats of layout N
   std::array<bool, 17> generaltarget{};

@@ -1,10 +1,5 @@
 #include "bottle/SpriteGiro.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
-void SpriteGiro::FixedUpdate() {
-  // A decoration: it stands still for players who asked for less motion.
-  if (GetEngine().reduceMotion) return;
-  GetObject().transform.rotation += Multipiler;
-}
+void SpriteGiro::FixedUpdate() { GetObject().transform.rotation += Multipiler; }

@@ -32,7 +32,9 @@ Object& Badge(Object& button, const char* text, Color color) {
   Panel& p = MakePanel(button, "Badge", RectLayout::At({1, 1}, {66, 52}, {-11, -4}), color, 26);
   p.borderWidth = 3;
   p.borderColor = {1, 1, 1, 0.9f};
-  Label& l = MakeLabel(p.GetObject(), "Text", RectLayout::Fill(2), text, 24, Theme::Current().text, true);
+  const Theme& t = Theme::Current();
+  Color ink = t.highContrast && color == t.gold ? t.textDark : t.text;
+  Label& l = MakeLabel(p.GetObject(), "Text", RectLayout::Fill(2), text, 24, ink, true);
   l.style.wrap = false;
   return p.GetObject();
 }
@@ -44,7 +46,8 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   task.panel = &ModalCard(root, name, TurnText::kCard, &card);
   Object& c = card->GetObject();
   Color accent = truth ? kTruthTop : kDareTop;
-  card->topColor = Color::Lerp(t.surfaceRaised, accent, 0.25f);
+  if (t.highContrast) accent = truth ? t.accent : t.primary;
+  else card->topColor = Color::Lerp(t.surfaceRaised, accent, 0.25f);
 
   MakeImage(c, "Icon", RectLayout::At({0.5f, 1}, {112, 112}, {0, -76}), truth ? "icons/truth.svg" : "icons/dare.svg")
       .color = accent;
@@ -69,7 +72,24 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
   task.repeat = &repeat.GetObject();
   task.repeat->SetActive(false);
 
-  MakeCaption(c, "Judge Hint", RectLayout::BottomBand(30, 196, 236), "game.judge_hint", t.textBody, t.textMuted, false);
+  Button& pass = MakeTextButton(c, "Button Pasar", RectLayout::At({0, 1}, {160, 64}, {110, -70}), "game.pass", ButtonStyle::Ghost);
+  task.pass = &pass;
+  task.judgeHint = &MakeCaption(c, "Judge Hint", RectLayout::BottomBand(30, 196, 236), "game.judge_hint", t.textBody,
+                                t.textMuted, false).GetObject();
+  if (!truth) {
+    Panel& timer = MakePanel(c, "Temporizador", RectLayout::At({0.5f, 0}, {400, 58}, {0, 212}), {0, 0, 0, 0.3f}, 29);
+    timer.borderWidth = 2;
+    timer.borderColor = t.gold.WithAlpha(0.7f);
+    Object& o = timer.GetObject();
+    MakeImage(o, "Icono", RectLayout::At({0, 0.5f}, {36, 36}, {30, 0}), "icons/clock.svg").color = t.gold;
+    task.timerClock = &MakeLabel(o, "Tiempo", {{0, 0}, {1, 1}, {56, 2}, {-168, -2}, {0.5f, 0.5f}}, "0:00", t.textBody, t.gold, true);
+    task.timerClock->style.wrap = false;
+    Button& start = MakeTextButton(o, "Button Empezar", {{1, 0}, {1, 1}, {-160, 4}, {-6, -4}, {0.5f, 0.5f}}, "game.timer_start",
+                                   ButtonStyle::Gold);
+    task.timerStart = &start.GetObject();
+    task.timer = &o;
+    o.SetActive(false);
+  }
   task.done = &MakeTextButton(c, "Button Cumplido", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 170}, {0.5f, 0.5f}}, "game.done", ButtonStyle::Success);
   task.notDone = &MakeTextButton(c, "Button No Cumplido", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 170}, {0.5f, 0.5f}}, "game.not_done",
                              ButtonStyle::Danger);

@@ -47,6 +47,12 @@ struct TurnPanels {
     engine::Button* notDone = nullptr;
     engine::Object* plusBadge = nullptr;
     engine::Object* minusBadge = nullptr;
+    engine::Button* pass = nullptr;        // a new one of the same kind, once a turn
+    engine::Object* judgeHint = nullptr;
+    // The countdown of a timed dare, in the judge hint's place (the dare panel only).
+    engine::Object* timer = nullptr;
+    engine::Object* timerStart = nullptr;
+    engine::Label* timerClock = nullptr;
   } truth, dare;
 
   engine::Object* losePanel = nullptr;

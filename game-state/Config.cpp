@@ -25,9 +25,10 @@ const Entry kEntries[] = {
     {"reportContactField", &Config::reportContactField, Kind::Name},
     {"reportDescriptionField", &Config::reportDescriptionField, Kind::Name},
     {"androidShareClass", &Config::androidShareClass, Kind::Name},
+    {"pushEndpoint", &Config::pushEndpoint, Kind::Address},
 };
 
-// Addresses are handed to the system's browser and to the report poster: only a plain https address
+// Addresses are handed to the system's browser, the report poster and the push client: only a plain https address
 // without spaces or control characters goes there, never a file, a script or a command line.
 bool SafeAddress(const std::string& value) {
   constexpr std::string_view scheme = "https://";

@@ -8,9 +8,10 @@ namespace engine {
 class Files;
 }
 
-// The few configured values of the game: where its links go and where problem reports are posted. The
-// defaults are compiled in; a "config.json" in the data folder replaces any of them. Nothing secret lives
-// here: every value is an address or a name that the game shows or sends anyway.
+// The few configured values of the game: where its links go, where problem reports are posted and where
+// push messages come from. The defaults are compiled in; a "config.json" in the data folder replaces any
+// of them. Nothing secret lives here: every value is an address or a name that the game shows or sends
+// anyway.
 struct Config {
   std::string storePage = "https://brindalia.example/store/brindalia";
   std::string policyPage = "https://brindalia.example/privacy";
@@ -21,6 +22,8 @@ struct Config {
   std::string reportContactField = "entry.contact";
   std::string reportDescriptionField = "entry.description";
   std::string androidShareClass = "com.brindalia.share.ShareText";
+  // The push messages' event stream. None is built in: without one the game runs without push messages.
+  std::string pushEndpoint;
 
   static constexpr std::string_view kFileName = "config.json";
 

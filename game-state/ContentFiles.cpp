@@ -67,9 +67,11 @@ DareTruthTable ReadDareTruthFile(const std::string& contentDir, const std::strin
         problem(std::string("\"") + key + "\" has no list of " + name);
         continue;
       }
-      for (const auto& item : *items)
-        if (item.is_string()) list->push_back(item.get<std::string>());
-        else problem(std::string("one of the ") + name + " of \"" + key + "\" is not a text");
+      // A text that is not one keeps its slot, empty, so that every other text stays at its slot number.
+      for (const auto& item : *items) {
+        list->push_back(item.is_string() ? item.get<std::string>() : std::string());
+        if (!item.is_string()) problem(std::string("one of the ") + name + " of \"" + key + "\" is not a text");
+      }
     }
   }
   return table;

@@ -38,7 +38,34 @@ GameLanguage LanguageFromLocales(const std::vector<std::string>& locales) {
   return GameLanguage::English;
 }
 
-GameLanguage CurrentLanguage(engine::Device& device) { return LanguageFromLocales(device.PreferredLanguages()); }
+namespace {
+GameLanguage g_chosen = GameLanguage::None;
+constexpr GameLanguage kChoices[] = {GameLanguage::Spanish, GameLanguage::English,    GameLanguage::Portuguese,
+                                     GameLanguage::French,  GameLanguage::Italian,    GameLanguage::Indonesian,
+                                     GameLanguage::Russian, GameLanguage::German};
+}  // namespace
+
+GameLanguage CurrentLanguage(engine::Device& device) {
+  if (g_chosen != GameLanguage::None && !device.LanguageFixed()) return g_chosen;
+  return LanguageFromLocales(device.PreferredLanguages());
+}
+
+void ApplyLanguageChoice(GameLanguage chosen) { g_chosen = chosen; }
+GameLanguage AppliedLanguageChoice() { return g_chosen; }
+
+GameLanguage LanguageOfChoice(int stored) {
+  return stored >= 1 && stored <= 8 ? kChoices[stored - 1] : GameLanguage::None;
+}
+
+int ChoiceOfLanguage(GameLanguage language) {
+  for (int i = 0; i < 8; ++i)
+    if (kChoices[i] == language) return i + 1;
+  return 0;
+}
+
+GameLanguage ContentLanguage(GameLanguage language) {
+  return language == GameLanguage::None ? GameLanguage::English : language;
+}
 
 bool HasVoice(GameLanguage language) {
   return language == GameLanguage::Spanish || language == GameLanguage::English ||

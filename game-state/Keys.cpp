@@ -13,7 +13,8 @@ constexpr std::array kIntKeys{
     playercount, countVreal, countRreal, verdacount, retocount, xprefV,   xprefR,   countHreal, countMreal,
     hcount,     mcount,     xprefH,   xprefM,    Nhombres,   Nmujeres,   Playcount, Nretos,    Nverdades,
     iniCount,   Inicio,     IdiomaIni, idioma,   ReglaSin,   ReglaCon,   IniCounter, califi,   CalifiApp,
-    Rounds,     Descarga,   card,     botella,   beber,      countRound};
+    Rounds,     Descarga,   card,     botella,   beber,      countRound, TutoCompartir, repite,   lengua,     mayores,
+    letraGrande, pocoMovimiento, altoContraste};
 
 struct Numbered {
   std::string_view prefix;
@@ -44,13 +45,18 @@ bool IsNumberedString(std::string_view key) {
 
 }  // namespace
 
+namespace {
+// "bolsa" followed by a deck's name.
+bool IsBag(std::string_view key) { return key.size() > bolsaPrefix.size() && key.substr(0, bolsaPrefix.size()) == bolsaPrefix; }
+}  // namespace
+
 Kind KindOf(std::string_view key) {
-  if (key == OldTime || IsNumberedString(key)) return Kind::String;
+  if (key == OldTime || key == limites || IsBag(key) || IsNumberedString(key)) return Kind::String;
   return Kind::Int;
 }
 
 bool IsKnown(std::string_view key) {
-  return key == OldTime || IsNumberedString(key) ||
+  return key == OldTime || key == limites || IsBag(key) || IsNumberedString(key) ||
          std::find(kIntKeys.begin(), kIntKeys.end(), key) != kIntKeys.end();
 }
 

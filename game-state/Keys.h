@@ -50,6 +50,8 @@ inline constexpr std::string_view idioma = "idioma";
 inline constexpr std::string_view ReglaSin = "ReglaSin";
 inline constexpr std::string_view ReglaCon = "ReglaCon";
 inline constexpr std::string_view IniCounter = "IniCounter";
+// The sharing hint's own marker: on the day counter above it would keep the rating prompt from ever opening.
+inline constexpr std::string_view TutoCompartir = "TutoCompartir";
 inline constexpr std::string_view OldTime = "OldTime";
 inline constexpr std::string_view califi = "califi";
 inline constexpr std::string_view CalifiApp = "CalifiApp";
@@ -60,6 +62,16 @@ inline constexpr std::string_view card = "card";
 inline constexpr std::string_view botella = "botella";
 inline constexpr std::string_view beber = "beber";
 inline constexpr std::string_view countRound = "countRound";
+// Fresh prompts, the language choice, players' limits and the looks. Every one reads 0 or "" on a fresh
+// store, and that is its default.
+inline constexpr std::string_view repite = "repite";            // 1: draws may repeat (fresh prompts off)
+inline constexpr std::string_view bolsaPrefix = "bolsa";        // + deck name: which entries were drawn
+inline constexpr std::string_view lengua = "lengua";            // 0 the device's language, 1-8 es en pt fr it id ru de
+inline constexpr std::string_view limites = "limites";          // the roster's players who sit out touching or drinks
+inline constexpr std::string_view mayores = "mayores";          // 1: the group said it is 18 or older
+inline constexpr std::string_view letraGrande = "letraGrande";  // 1: larger text
+inline constexpr std::string_view pocoMovimiento = "pocoMovimiento";  // 1: reduce motion
+inline constexpr std::string_view altoContraste = "altoContraste";    // 1: high contrast
 
 // Numbered slot prefixes and the string keys numbered by field.
 inline constexpr std::string_view jPrefix = "j";

@@ -22,6 +22,8 @@ const std::vector<DeckCard>& DeckCards() {
        &FuncioButt::CancelSexu, &changeFon::ClickSexuales},
       {"mix", Color::Hex(0x00BFA6), &FuncioButt::JugarMix, "Selec_Mix", "Selec_Mix_Cancel"},
       {"anadir", Color::Hex(0x22D3EE), &FuncioButt::AñadirJugar, "Selec_Anadir", "Selec_Anadir_Cancel"},
+      {"parejas", Color::Hex(0xFF8FAB), nullptr, "Slec_Parejas", "Slec_Parejas_Cancel",
+       &FuncioButt::ModSelectionParejasdoButton, &FuncioButt::CancelPareja, &changeFon::ClickParejas},
   };
   return cards;
 }

@@ -12,6 +12,9 @@
 #include "menu/Lanzamiento.h"
 #include "menu/MenuPanels.h"
 #include "menu/changeFon.h"
+#include "players/OwnDeckPanel.h"
+#include "players/OwnLists.h"
+#include "couples/CouplesPanel.h"
 #include "players/RosterPanel.h"
 
 void DeckSheet::Open(int card) {
@@ -38,6 +41,8 @@ void DeckSheet::Open(int card) {
       sparkles->GetObject().SetActive(true);
     }
   }
+  for (engine::Object* o : deckChoices) o->SetActive(!deck.PlaysCouples());
+  for (engine::Object* o : coupleChoices) o->SetActive(deck.PlaysCouples());
   if (ownButton)
     ownButton->SetActive(deck.jugar == &FuncioButt::AñadirJugar && menu->NumeroVoR && MenuPanels::Find(MenuPanels::kOwnDeck));
   if (deck.select) (menu->*deck.select)();
@@ -56,12 +61,18 @@ void DeckSheet::Hide() { GetObject().SetActive(false); }
 
 void DeckSheet::Play(bool withNames) {
   if (current < 0 || !menu) return;
+  const DeckCard& deck = DeckCards()[current];
+  if (deck.PlaysCouples()) return;  // the couples card's sheet has its own play controls
+  // The own deck needs two truths and two dares: with fewer, its editor opens first, and its play control
+  // comes back here.
+  if (deck.jugar == &FuncioButt::AñadirJugar && !OwnDeckPlayable(Prefs()) &&
+      OpenOwnDeckToPlay(GetScene(), [this, withNames] { Play(withNames); }))
+    return;
   // Named play seats two players at least: with fewer, the roster opens first, and its play control
   // comes back here to start this deck, with names or, with an empty roster, without.
   if (withNames && Prefs().GetInt(keys::playercount) < 2 &&
       OpenRosterToPlay(GetScene(), [this] { Play(Prefs().GetInt(keys::conName) == 1); }))
     return;
-  const DeckCard& deck = DeckCards()[current];
   if (withNames) menu->OnConNOmbre();
   else menu->OfSInNombre();
   (menu->*deck.jugar)();
@@ -70,8 +81,16 @@ void DeckSheet::Play(bool withNames) {
   if (lanzamiento) lanzamiento->Mostrar(at(art), at(backdrops), true);
 }
 
+void DeckSheet::PlayCouples(int level) {
+  if (current < 0 || !DeckCards()[current].PlaysCouples()) return;
+  if (OpenCouplesToPlay(GetScene(), level)) Close();
+}
+
 void DeckSheet::WriteOwn() {
   if (!menu) return;
+  int card = current;
   Close();
+  // The editor takes the selection's place; its play control brings this sheet back to choose how to play.
+  OwnDeckPlaysNext(GetScene(), [this, card] { Open(card); });
   menu->Añadir();
 }

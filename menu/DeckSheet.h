@@ -32,6 +32,8 @@ class DeckSheet : public engine::Behaviour {
   std::vector<engine::Object*> texts;          // the name and description of each card
   std::vector<std::shared_ptr<engine::Sprite>> art, backdrops;
   engine::Object* ownButton = nullptr;         // writing the players' own deck, where that panel exists
+  std::vector<engine::Object*> deckChoices;    // with names, without names
+  std::vector<engine::Object*> coupleChoices;  // the couples game's two levels
   int current = -1;
 
   static constexpr float kCloseSeconds = 0.8f;  // game seconds of the closing states
@@ -40,6 +42,8 @@ class DeckSheet : public engine::Behaviour {
   void Close();
   void Play(bool withNames);
   void WriteOwn();
+  // The couples card: the couples lists open, set to play at this level.
+  void PlayCouples(int level);
 
  private:
   void Hide();

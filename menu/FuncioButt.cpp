@@ -11,12 +11,14 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game-state/GameLanguage.h"
 #include "game-state/Keys.h"
 #include "game-state/RoundLimits.h"
 #include "game-state/Modes.h"
 #include "game-state/SceneIndex.h"
+#include "game-ui/TraductorMult.h"
 
 namespace {
 
@@ -35,9 +37,8 @@ void FuncioButt::Awake() {
 
 void FuncioButt::Start() {
   GetEngine().targetFrameRate = 60;
-  // The store's review flow exists only on Android; elsewhere the button would do nothing.
-  bool canRate = GetPlatform().device && GetPlatform().device->OperatingSystem() == "Android";
-  if (rateButton) rateButton->SetActive(Prefs().GetInt(keys::califi) == 0 && canRate);
+  // Only where the device has a review flow: a phone's store review, a desktop's store page.
+  if (rateButton) rateButton->SetActive(Prefs().GetInt(keys::califi) == 0 && CanRate());
   CheckVozIa();
 }
 
@@ -152,15 +153,29 @@ void FuncioButt::CheckVozIa() {
 void FuncioButt::SalirJuego() { GetEngine().Quit(); }
 
 void FuncioButt::Open(const std::string& url) {
-  if (GetPlatform().browser && !url.empty()) GetPlatform().browser->Open(url);
+  if (url.empty()) return;
+  if (auto* browser = GetPlatform().browser; browser && browser->Open(url)) return;
+  if (!panelEnlace || !textoEnlace) return;
+  textoEnlace->text = url;
+  if (avisoEnlace) avisoEnlace->text = "";
+  panelEnlace->SetActive(true);
+}
+
+void FuncioButt::CopiarEnlace() {
+  if (!textoEnlace || textoEnlace->text.empty()) return;
+  auto* clipboard = GetPlatform().clipboard;
+  bool copied = clipboard && clipboard->SetText(textoEnlace->text);
+  if (avisoEnlace) avisoEnlace->text = Translated(*this, copied ? "link.copied" : "link.notCopied");
 }
 
 void FuncioButt::OpenUrl() { Open(policyUrl); }
 void FuncioButt::OpenUrlGameOne() { Open(otherGameOneUrl); }
 void FuncioButt::OpenUrlGameTwo() { Open(otherGameTwoUrl); }
 
+bool FuncioButt::CanRate() const { return reviewClient && reviewClient->Available(); }
+
 void FuncioButt::Calificar() {
-  if (!GetPlatform().device || GetPlatform().device->OperatingSystem() != "Android") return;
+  if (!CanRate()) return;
   StartRoutine(ReviewFlow());
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 class Animator;
 class Button;
 class Image;
+class Label;
 class Object;
 class ParticleEffect;
 class Review;
@@ -28,6 +29,10 @@ class FuncioButt : public engine::Behaviour {
   engine::Object* DesacModSelection = nullptr;
   engine::Object* NumeroVoR = nullptr;   // the players' own truths and dares
   engine::Object* salirPanel = nullptr;
+  // Told when no browser takes a link: the address, a copy control and what the copy did.
+  engine::Object* panelEnlace = nullptr;
+  engine::Label* textoEnlace = nullptr;
+  engine::Label* avisoEnlace = nullptr;
   engine::Object* rateButton = nullptr;
   std::string modoSet;                   // the deck of the last play control; empty until one is used
   std::shared_ptr<engine::Sprite> imagenNormal;      // voice on
@@ -86,8 +91,11 @@ class FuncioButt : public engine::Behaviour {
   void OpenUrl();
   void OpenUrlGameOne();
   void OpenUrlGameTwo();
+  // Asks for the store's review where the device has a review flow; elsewhere does nothing.
   void Calificar();
   void likeAction();
+  void CopiarEnlace();
+  bool CanRate() const;
 
   // Seconds from CheckGoModo to the write of "Modo" for the decks that take their time.
   static constexpr double kDeckLead = 10;

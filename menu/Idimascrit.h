@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "game-state/GameLanguage.h"
 
 namespace engine {
 class Object;
@@ -16,4 +17,6 @@ class Idimascrit : public engine::Behaviour {
   void Start() override;
   void Español();
   void Ingles();
+  // The panel's choice also plays: it becomes the settings' language, and the menu is built again in it.
+  void Jugar(GameLanguage language);
 };

@@ -42,6 +42,30 @@ Object& BuildExitPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
   return modal.root;
 }
 
+Object& BuildLinkPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
+  const Theme& t = Theme::Current();
+  Modal modal = MakeModal(parent, "Panel Enlace", {600, 600});
+  ModalIcon(modal.card, "icons/link.svg", 100, 110).color = t.accent;
+  ModalTitle(modal.card, "link.failed", 200);
+  ModalBody(modal.card, "link.failedText", 240, 70);
+  Panel& box = MakePanel(modal.card, "Caja Enlace", RectLayout::At({0.5f, 1}, {520, 96}, {0, -378}), {0, 0, 0, 0.25f},
+                         t.radiusSmall);
+  menu.textoEnlace = &MakeLabel(box.GetObject(), "Texto Enlace", RectLayout::Fill(12), "", t.textSmall, t.text, false);
+  menu.textoEnlace->style.minSize = 12;
+  menu.avisoEnlace = &MakeLabel(modal.card, "Aviso Enlace", RectLayout::At({0.5f, 0}, {520, 40}, {0, 166}), "",
+                                t.textSmall, t.success, true);
+  Button& copy = MakeTextButton(modal.card, "Copiar Enlace", RectLayout::At({0.5f, 0}, {250, 96}, {-135, 80}),
+                                "link.copy", ButtonStyle::Primary);
+  Button& close = MakeTextButton(modal.card, "Cerrar Enlace", RectLayout::At({0.5f, 0}, {250, 96}, {135, 80}),
+                                 "link.close", ButtonStyle::Secondary);
+  animatorPanel& closer = modal.closer;
+  OnTap(copy, &click, [&menu] { menu.CopiarEnlace(); });
+  OnTap(close, &click, [&closer] { closer.BackAnimation(); });
+  CloseOnBack(modal);
+  menu.panelEnlace = &modal.root;
+  return modal.root;
+}
+
 void BuildLanguagePanel(Object& parent, SoundClick& click) {
   const Theme& t = Theme::Current();
   Object& holder = parent.AddChild("Idioma", RectLayout::Fill());
@@ -60,10 +84,12 @@ void BuildLanguagePanel(Object& parent, SoundClick& click) {
   OnTap(es, &click, [&choice, &remover] {
     choice.Español();
     remover.Destruir();
+    choice.Jugar(GameLanguage::Spanish);
   });
   OnTap(en, &click, [&choice, &remover] {
     choice.Ingles();
     remover.Destruir();
+    choice.Jugar(GameLanguage::English);
   });
 }
 

@@ -14,6 +14,8 @@ class SoundClick;
 
 // "Panel Salir": leave the game or stay; the back key opens it.
 engine::Object& BuildExitPanel(engine::Object& parent, FuncioButt& menu, SoundClick& click);
+// "Panel Enlace": told when no browser takes a link; the address and a control that copies it.
+engine::Object& BuildLinkPanel(engine::Object& parent, FuncioButt& menu, SoundClick& click);
 // "Panel Idioma": the one-time choice between Spanish and English (Idimascrit).
 void BuildLanguagePanel(engine::Object& parent, SoundClick& click);
 // "PanelGameDowload": the invitation to the promoted game (PanelDescarga).

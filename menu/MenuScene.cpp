@@ -36,6 +36,11 @@
 #include "game-ui/TraductorMult.h"
 #include "menu/ModeSelection.h"
 #include "menu/delayActive.h"
+#include "menu/shareTutodIni.h"
+#include "services/RatingPanels.h"
+#include "services/ShareToast.h"
+#include "services/notifiPush.h"
+#include "services/txtShare.h"
 
 using namespace engine;
 
@@ -139,6 +144,45 @@ Object& BuildTitle(Object& root, FuncioButt& menu, Lanzamiento& launch, SoundCli
     menu.ModSelectionNormalButton();
   });
   return title;
+}
+
+// The sharing hint: a bubble under the share control that takes no tap and goes by itself.
+class HintTime : public Behaviour {
+ public:
+  void OnEnable() override {
+    CancelInvoke();
+    Invoke([this] { GetObject().SetActive(false); }, GameSeconds(7));
+  }
+};
+
+void BuildShareControl(Object& root, Object& bar, const Config& config, SoundClick& click) {
+  const Theme& t = Theme::Current();
+  Button& share = MakeIconButton(bar, "Boton Compartir", RectLayout::At({1, 0.5f}, {84, 84}, {-254, 0}),
+                                 "icons/share.svg");
+  auto& invite = share.GetObject().Add<txtShare>();
+  invite.title = "BRINDALIA";
+  invite.linkGame = config.storePage;
+  invite.className = config.androidShareClass;
+  // What is shared is the motto the title shows, in the players' language.
+  if (Object* motto = root.Find("Lema")) invite.content = motto->Get<Label>();
+
+  Object& hint = bar.AddChild("backgrounTutoShared", RectLayout::At({1, 0.5f}, {360, 96}, {-254 - 100, -104}));
+  Panel& arrow = MakePanel(hint, "Flecha", RectLayout::At({1, 1}, {26, 26}, {-80, 0}), t.gold, 4);
+  arrow.GetObject().transform.rotation = 45;
+  Panel& bubble = MakePanel(hint, "Burbuja", RectLayout::Fill(), t.gold, 30);
+  bubble.topColor = Color::Hex(0xFFE08A);
+  bubble.shadowSize = t.shadow * 0.6f;
+  Label& text = MakeCaption(bubble.GetObject(), "Texto", RectLayout::Fill(14), "share.hint", t.textSmall, t.textDark, true);
+  text.style.minSize = 18;
+  hint.Add<HintTime>();
+  hint.SetActive(false);
+  bar.AddChild("Tutorial Compartir").Add<shareTutodIni>().backgrounTutoShared = &hint;
+
+  Object* hintObject = &hint;
+  OnTap(share, &click, [&invite, hintObject] {
+    hintObject->SetActive(false);
+    invite.OnMouseDowd();
+  });
 }
 
 void BuildTopBar(Object& root, FuncioButt& menu, Object& settings, SoundClick& click) {
@@ -261,7 +305,9 @@ void BuildMenuScene(Scene& scene) {
   AddBackgroundSound(root);
   SoundClick& click = AddSoundClick(root);
 
-  MakeImage(root, "Fondo", RectLayout::Fill(), "backdrops/menu.svg").preserveAspect = false;
+  Image& backdrop = MakeImage(root, "Fondo", RectLayout::Fill(), "backdrops/menu.svg");
+  backdrop.preserveAspect = false;
+  backdrop.color = t.Backdrop();
   Object& backdrops = root.AddChild("Fondos Mazos", RectLayout::Fill());
   Object& particles = root.AddChild("Particulas Mazos", RectLayout::Fill());
 
@@ -282,11 +328,17 @@ void BuildMenuScene(Scene& scene) {
   BuildPanelEntries(barsLayer, panels, menu, click);
   Object& settings = BuildSettingsPanel(modalLayer);
   BuildTopBar(barsLayer, menu, settings, click);
+  BuildShareControl(root, *barsLayer.Find("Barra Superior"), config, click);
   BuildPromotionPanel(modalLayer, title, config.promotedGame, click);
   BuildLanguagePanel(modalLayer, click);
+  BuildLinkPanel(modalLayer, menu, click);
+  BuildLikePanel(modalLayer, click, config.storePage, config.androidShareClass, [&menu] { menu.likeAction(); });
+  BuildRatingPanel(modalLayer, click, config.storePage);
   // The get-ready screen covers every panel but the exit question, which the back key may ask at any time.
   launch.GetObject().SetAsLastSibling();
   Object& exit = BuildExitPanel(modalLayer, menu, click);
+  BuildShareToast(modalLayer);
+  root.AddChild("Notificaciones").Add<notifiPush>();
   // Back closes the topmost panel; on the bare menu it asks whether to quit.
   root.AddChild("Tecla Atras").Add<BackKey>().onBare = [&exit] { exit.SetActive(true); };
   root.AddChild("Vuelta Seleccion").Add<ReturnFromOwnDeck>().menu = &menu;

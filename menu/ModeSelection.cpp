@@ -12,6 +12,8 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
+#include "game-state/Modes.h"
+#include "menu/AdultsOnly.h"
 #include "menu/DeckCards.h"
 #include "menu/DeckSheet.h"
 #include "menu/FuncioButt.h"
@@ -76,6 +78,7 @@ void BuildBackdrops(Object& backdrops, Object& particles, MenuTransition& carous
   for (const DeckCard& deck : DeckCards()) {
     Image& back = MakeImage(backdrops, "Fondo " + deck.id, RectLayout::Fill(), "backdrops/" + deck.id + ".svg");
     back.preserveAspect = false;
+    back.color = Theme::Current().Backdrop();
     back.GetObject().SetActive(false);
     carousel.FondosBack.push_back(&back.GetObject());
     Object& fx = particles.AddChild("Particulas " + deck.id, RectLayout::At({0.5f, 0.5f}, {10, 10}));
@@ -118,7 +121,7 @@ void BuildCard(Object& row, const DeckCard& deck, std::function<void()> open, So
   pick.style.wrap = false;
 }
 
-MenuTransition& BuildCarousel(Object& selection, DeckSheet& sheet, SoundClick& click) {
+MenuTransition& BuildCarousel(Object& selection, DeckSheet& sheet, AdultsOnly& adults, SoundClick& click) {
   const Theme& t = Theme::Current();
   Object& view = selection.AddChild("Carrusel", RectLayout::At({0.5f, 0}, {720, kCarouselHeight}, {0, kCarouselY}));
   auto& scroll = view.Add<ScrollView>();
@@ -135,7 +138,9 @@ MenuTransition& BuildCarousel(Object& selection, DeckSheet& sheet, SoundClick& c
 
   const auto& cards = DeckCards();
   for (std::size_t i = 0; i < cards.size(); ++i)
-    BuildCard(row, cards[i], [&sheet, i] { sheet.Open(static_cast<int>(i)); }, click);
+    BuildCard(row, cards[i],
+              [&sheet, &adults, i] { adults.Then(ForAdults(DeckCards()[i].id), [&sheet, i] { sheet.Open(static_cast<int>(i)); }); },
+              click);
 
   Object& barObject = selection.AddChild("Barra Carrusel", RectLayout::At({0.5f, 0}, {280, 12}, {0, 212}));
   auto& bar = barObject.Add<ScrollBar>();
@@ -189,7 +194,6 @@ void AddStates(Animator& modes) {
                    Tween::Scale(0.88f, 1, GameSeconds(0.45f), Ease::OutBack).On("Carrusel")};
   modes.AddState("Aparecer", appear);
   for (const DeckCard& deck : DeckCards()) AddSelectionStates(modes, deck.selectState, deck.cancelState, deck.colour);
-  AddSelectionStates(modes, "Slec_Parejas", "Slec_Parejas_Cancel", kParejas);
 }
 
 ParticleEffect& SheetParticles(Object& header, const std::string& name, Color colour) {
@@ -215,13 +219,17 @@ void BuildSheetTexts(Object& card, DeckSheet& sheet) {
   }
 }
 
+// A play control with its hint line; both go into `into`, to be shown with the cards they serve.
 void BuildPlayChoice(Object& card, const std::string& name, const std::string& key, const std::string& hintKey,
-                     float fromTop, ButtonStyle style, std::function<void()> play, SoundClick& click) {
+                     float fromTop, ButtonStyle style, std::function<void()> play, SoundClick& click,
+                     std::vector<Object*>& into) {
   const Theme& t = Theme::Current();
   Button& b = MakeTextButton(card, name, RectLayout::At({0.5f, 1}, {540, 100}, {0, -fromTop}), key, style);
   OnTap(b, &click, std::move(play));
-  MakeCaption(card, name + " Pista", RectLayout::At({0.5f, 1}, {540, 34}, {0, -fromTop - 73}), hintKey, 23,
-              t.textMuted);
+  Label& hint = MakeCaption(card, name + " Pista", RectLayout::At({0.5f, 1}, {540, 34}, {0, -fromTop - 73}), hintKey, 23,
+                            t.textMuted);
+  into.push_back(&b.GetObject());
+  into.push_back(&hint.GetObject());
 }
 
 void BuildSheet(Object& selection, FuncioButt& menu, DeckSheet*& out, Lanzamiento& lanzamiento, SoundClick& click) {
@@ -276,9 +284,14 @@ void BuildSheet(Object& selection, FuncioButt& menu, DeckSheet*& out, Lanzamient
 
   BuildSheetTexts(card, sheet);
   BuildPlayChoice(card, "Jugar Con Nombres", "sheet.withNames", "sheet.withNamesHint", 560, ButtonStyle::Primary,
-                  [&sheet] { sheet.Play(true); }, click);
+                  [&sheet] { sheet.Play(true); }, click, sheet.deckChoices);
   BuildPlayChoice(card, "Jugar Sin Nombres", "sheet.withoutNames", "sheet.withoutNamesHint", 720,
-                  ButtonStyle::Secondary, [&sheet] { sheet.Play(false); }, click);
+                  ButtonStyle::Secondary, [&sheet] { sheet.Play(false); }, click, sheet.deckChoices);
+  BuildPlayChoice(card, "Parejas Normal", "couples.play.normal", "couples.sheet.normalHint", 560, ButtonStyle::Primary,
+                  [&sheet] { sheet.PlayCouples(couples::Normal); }, click, sheet.coupleChoices);
+  BuildPlayChoice(card, "Parejas Atrevido", "couples.play.daring", "couples.sheet.daringHint", 720,
+                  ButtonStyle::Danger, [&sheet] { sheet.PlayCouples(couples::Daring); }, click, sheet.coupleChoices);
+  for (Object* o : sheet.coupleChoices) o->SetActive(false);
   // Over the lower edge of the header, where it reads as part of the own deck's picture.
   Button& own = MakeTextButton(card, "Escribir Propios", RectLayout::At({0.5f, 1}, {380, 62}, {0, -308}),
                                "sheet.writeOwn", ButtonStyle::Gold);
@@ -312,8 +325,11 @@ void BuildModeSelection(Object& root, Object& backdrops, Object& particles, Func
   DeckSheet* sheet = nullptr;
   // The sheet is built first so that the cards can open it; it is moved on top of them afterwards.
   BuildSheet(selection, menu, sheet, lanzamiento, click);
-  MenuTransition& carousel = BuildCarousel(selection, *sheet, click);
+  // The question for the decks for adults comes before their sheet, over everything of the selection.
+  AdultsOnly& adults = BuildAdultsOnlyPanel(selection, &click);
+  MenuTransition& carousel = BuildCarousel(selection, *sheet, adults, click);
   sheet->GetObject().SetAsLastSibling();
+  adults.GetObject().SetAsLastSibling();
   BuildBackdrops(backdrops, particles, carousel);
   modes.SetActive(false);
   root.AddChild("Inicio Carrusel").Add<CarouselStart>().carousel = &carousel;

@@ -5,9 +5,9 @@
 #include "game-state/Keys.h"
 
 void shareTutodIni::Start() {
-  if (Prefs().GetInt(keys::IniCounter) > 0) return;
+  if (Prefs().GetInt(keys::TutoCompartir) > 0) return;
   Invoke(&shareTutodIni::ShowTuto, 8);
-  Prefs().SetInt(keys::IniCounter, 5);
+  Prefs().SetInt(keys::TutoCompartir, 5);
 }
 
 void shareTutodIni::ShowTuto() {

@@ -13,6 +13,8 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Theme.h"
 #include "players/PrizeTexts.h"
+#include "bottle/PassControl.h"
+#include "game-ui/TraductorMult.h"
 #include "players/RewardWnier.h"
 #include "players/finRinstante.h"
 #include "players/winerdata.h"
@@ -61,7 +63,7 @@ void Buttons(Object& card, EndPanels& out, int which) {
 
 void Prizes(Object& box, RewardWnier& reward) {
   const Theme& t = Theme::Current();
-  GameLanguage lang = CurrentLanguage(*box.GetScene().GetEngine().GetPlatform().device);
+  GameLanguage lang = ContentLanguage(CurrentLanguage(*box.GetScene().GetEngine().GetPlatform().device));
   PrizeTable table = LoadPrizes(ResourceDir() + "/content", lang);
   std::vector<Object*>* lists[] = {&reward.textAtrevido, &reward.textDivertido, &reward.textCaliente, &reward.textSexuales,
                                    &reward.textSuaves,   &reward.textPicantes,  &reward.textLocos};
@@ -76,6 +78,28 @@ void Prizes(Object& box, RewardWnier& reward) {
       l.GetObject().SetActive(false);
       lists[d]->push_back(&l.GetObject());
     }
+}
+
+// How many prompts were passed in the game, beside the standings' title.
+class PassCount : public Behaviour {
+ public:
+  Label* label = nullptr;
+  std::string word;
+  void LateUpdate() override {
+    Object* holder = Find(kPassControlObject);
+    PassControl* pass = holder ? holder->Get<PassControl>() : nullptr;
+    if (label) label->text = word + ": " + std::to_string(pass ? pass->passes : 0);
+  }
+};
+
+void PassTally(Object& card) {
+  const Theme& t = Theme::Current();
+  Panel& pill = MakePanel(card, "Pases", RectLayout::At({1, 1}, {150, 40}, {-30 - 75, -505}), {1, 1, 1, 0.08f}, 20);
+  Label& label = MakeLabel(pill.GetObject(), "Texto", RectLayout::Fill(4), "", t.textSmall, t.textMuted, false);
+  label.style.wrap = false;
+  auto& count = pill.GetObject().Add<PassCount>();
+  count.label = &label;
+  count.word = Translated(count, "game.passes");
 }
 
 }  // namespace
@@ -116,6 +140,7 @@ EndPanels BuildEndPanels(Object& root, Object& controller) {
   Prizes(prizeBox.GetObject(), reward);
 
   MakeCaption(c, "Titulo Tabla", RectLayout::TopBand(30, 480, 530), "game.standings", t.textLarge, t.textMuted, true);
+  PassTally(c);
   Object& table = c.AddChild("Tabla", {{0, 1}, {1, 1}, {30, -540 - kStandingsHeight}, {-30, -540}, {0.5f, 0.5f}});
   auto& standings = controller.Add<finRinstante>();
   out.standings = &standings;

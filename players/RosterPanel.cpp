@@ -25,6 +25,7 @@
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/TraductorMult.h"
 #include "game-ui/animatorPanel.h"
+#include "players/LimitToggles.h"
 #include "players/itenData.h"
 #include "players/playersBottle.h"
 #include "players/NameLength.h"
@@ -34,7 +35,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kCardSize{660, 1180};
-constexpr float kListTop = 222, kListBottom = 236;  // the grid's margins from the card's top and bottom
+constexpr float kListTop = 222, kListBottom = 282;  // the grid's margins from the card's top and bottom
 constexpr float kListWidth = 600;
 constexpr int kColumns = 3;
 constexpr Vec2 kRowSize{kListWidth / kColumns, 240};
@@ -90,6 +91,7 @@ Object& MakeRow(Object& parent, std::string name, const std::shared_ptr<Picture>
   OnTap(pick, &click, [&data] { data.ElegirImagenPlayer(); });
   // Where there is no gallery, there is nothing to pick from.
   pick.GetObject().SetActive(canPick);
+  AddLimitToggles(row, data, click);
   auto& pop = row.Add<Animation>();
   AnimationClip appear;
   appear.tweens = {Tween::Scale(0.6f, 1, GameSeconds(0.3f), Ease::OutBack), Tween::Fade(0, 1, GameSeconds(0.15f))};
@@ -261,6 +263,7 @@ Object& BuildRosterPanel(Object& parent) {
   auto& panel = root.Add<RosterPanel>();
 
   playersBottle& roster = BuildList(card);
+  AddLimitsLegend(card, 254);
   BuildHeader(card, roster, click, modal.closer);
   BuildNameField(card, roster, panel, click);
   BuildPlayControls(card, roster, panel, click, modal.closer);

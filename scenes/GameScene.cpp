@@ -24,6 +24,8 @@
 #include "bottle/TurnPanels.h"
 #include "bottle/cardMode.h"
 #include "bottle/orderReto.h"
+#include "bottle/DareTimer.h"
+#include "bottle/PassControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -38,6 +40,7 @@
 #include "game-state/ClockSpeed.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
+#include "menu/AdultsOnly.h"
 #include "menu/GameStado.h"
 #include "menu/RulesPanels.h"
 #include "game-ui/TraductorMult.h"
@@ -104,6 +107,7 @@ struct Parts {
   Object* deckDrawer = nullptr;
   Object* switching = nullptr;
   Object* leavePanel = nullptr;
+  AdultsOnly* adults = nullptr;
 };
 
 struct PartsHolder : Behaviour {
@@ -131,6 +135,7 @@ void Background(Parts& p, int modeCode) {
   Image& table = MakeImage(root, "Mesa", RectLayout::Fill(), "backdrops/game.svg");
   table.preserveAspect = false;
   if (modeCode >= 0 && modeCode < 9) table.color = Color::Lerp({1, 1, 1, 1}, kDeckTint[modeCode], 0.28f);
+  if (Theme::Current().highContrast) table.color = Theme::Current().Backdrop();
 }
 
 void QuestionBank(Parts& p) {
@@ -138,6 +143,7 @@ void QuestionBank(Parts& p) {
   const DeckLibrary& library = DeckLibrary::Shipped(ResourceDir() + "/content");
   auto& bank = input.Add<GetData>();
   bank.decks = library.decks;
+  bank.tags = library.tags;
   auto& loader = input.Add<orderReto>();
   loader.inputs = library.blocks;
   bank.retotx = &input.Add<retotext>();
@@ -162,7 +168,7 @@ void Bottle(Parts& p) {
   for (Vec2 at : {Vec2{-150, 150}, Vec2{150, -150}}) {
     Image& sparkle = MakeImage(root, "Destello", RectLayout::At({0, 0}, {44, 44}, kTableCenter + at), "particles/sparkle.svg");
     sparkle.color = t.gold.WithAlpha(0.8f);
-    sparkle.GetObject().Add<SpriteGiro>().Multipiler = 0.6f;
+    if (!t.reduceMotion) sparkle.GetObject().Add<SpriteGiro>().Multipiler = 0.6f;
   }
 
   Object& bottle = root.AddChild("Botella Principal 2", RectLayout::At({0, 0}, {400, 125}, kTableCenter));
@@ -174,6 +180,11 @@ void Bottle(Parts& p) {
   skins.cola = Sprite::Load(images, t.Asset("bottles/cola.svg"));
   image.sprite = skins.clasica;
   p.bottle = &bottle.Add<ObjGiro>();
+  if (t.reduceMotion) {
+    // Reduced motion: the bottle turns briefly and the choice follows soon after.
+    p.bottle->spinSeconds = 6;
+    p.bottle->choiceSeconds = 4;
+  }
   bottle.AddChild("Punta", RectLayout::At({1, 0.5f}, {10, 10})).tag = "Botella";
   glow.GetObject().Add<SegirBotte>().Botella = &bottle;
 }
@@ -272,10 +283,12 @@ void DeckDrawer(Parts& p) {
     auto& button = cell.Add<Button>();
     MakeImage(cell, "Icon", RectLayout::At({0.5f, 1}, {124, 124}, {0, -72}), std::string("decks/") + e.art + ".svg");
     MakeCaption(cell, "Name", RectLayout::BottomBand(4, 8, 54), e.key, 27, t.text, true);
-    button.AddListener([&p, op = e.op] {
-      (p.buttons->*op)();
-      p.deckDrawer->SetActive(false);
-      p.switching->SetActive(true);
+    button.AddListener([&p, op = e.op, adults = ForAdults(std::string_view(e.art))] {
+      p.adults->Then(adults, [&p, op] {
+        (p.buttons->*op)();
+        p.deckDrawer->SetActive(false);
+        p.switching->SetActive(true);
+      });
     });
   }
   Button& close = MakeTextButton(c, "Button Cerrar", RectLayout::At({0.5f, 0}, {300, 90}, {0, 85}), "game.close",
@@ -411,6 +424,30 @@ void FillBottle(Parts& p) {
   b.GetData = p.bank;
 }
 
+// A pass on either task panel, once a turn, and the countdown of timed dares.
+void PassAndTimer(Parts& p) {
+  Object& holder = p.root->AddChild(kPassControlObject);
+  auto& pass = holder.Add<PassControl>();
+  pass.bank = p.bank;
+  pass.bottle = p.bottle;
+  pass.truthPass = &p.turn.truth.pass->GetObject();
+  pass.darePass = &p.turn.dare.pass->GetObject();
+  p.turn.truth.pass->AddListener([&pass] { pass.Pass(DeckKind::Truth); });
+  p.turn.dare.pass->AddListener([&pass] { pass.Pass(DeckKind::Dare); });
+  for (Object* panel : {p.turn.truth.panel, p.turn.dare.panel})
+    panel->AddChild("Pase").Add<OnShow>().onShow = [&pass] { pass.Shown(); };
+
+  auto& timer = holder.Add<DareTimer>();
+  timer.bank = p.bank;
+  timer.dareText = p.turn.dare.text;
+  timer.timer = p.turn.dare.timer;
+  timer.startControl = p.turn.dare.timerStart;
+  timer.judgeHint = p.turn.dare.judgeHint;
+  timer.clock = p.turn.dare.timerClock;
+  timer.doneText = Translated(timer, "game.timer_done");
+  p.turn.dare.timerStart->Get<Button>()->AddListener([&timer] { timer.StartTimer(); });
+}
+
 void FillQuestionBank(Parts& p) {
   p.bank->Reto = p.turn.dare.text;
   p.bank->Verdad = p.turn.truth.text;
@@ -468,6 +505,7 @@ void BuildGameScene(Scene& scene) {
   p.turn = BuildTurnPanels(*p.root);
   p.endPanels = BuildEndPanels(*p.root, p.end->GetObject());
   DeckDrawer(p);
+  p.adults = &BuildAdultsOnlyPanel(*p.root, nullptr);
   BuildRulesPanels(*p.root);
   p.leavePanel = &BuildLeavePanel(*p.root, [&p] { p.bank->SalirButton(); });
   // Back closes the topmost panel (the deck drawer, the rules, the lose card); bare, it asks to leave.
@@ -477,4 +515,5 @@ void BuildGameScene(Scene& scene) {
   FillEnd(p);
   FillButtons(p);
   Wire(p);
+  PassAndTimer(p);
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages BRINDALIA builds, runs and tests with. Skips what is already there.
 #   scripts/setup.sh          what building needs
-#   scripts/setup.sh --play   also the desktop's file chooser, for players' photos
-#   scripts/setup.sh --tests  also what the tests need
+#   scripts/setup.sh --play     also the desktop's file chooser (players' photos), notify-send (reminders)
+#                               and the pictures folder's lookup (shared pictures)
+#   scripts/setup.sh --package  also what making and checking the Debian package needs
+#   scripts/setup.sh --tests    also what the tests need, the package's checks among them
 set -euo pipefail
 
 packages=(
@@ -11,9 +13,14 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
   nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core ca-certificates
 )
+# dpkg-shlibdeps (dpkg-dev) and file name the libraries' packages; the rest check what was made.
+package_tools=(dpkg-dev file lintian desktop-file-utils appstream)
 case "${1:-}" in
-  --play) packages+=(zenity xdg-utils) ;;
-  --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick) ;;
+  --play) packages+=(zenity xdg-utils libnotify-bin xdg-user-dirs) ;;
+  --package) packages+=("${package_tools[@]}") ;;
+  # openssl and libssl-dev: the report tests' own HTTPS server; xclip reads the clipboard in the window tests.
+  --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openssl libssl-dev
+                      xdg-user-dirs xclip imagemagick "${package_tools[@]}") ;;
 esac
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the content check, the unit and scene tests, the same tests
-# under the address and undefined-behaviour sanitizers, and the window tests under Xvfb.
+# under the address and undefined-behaviour sanitizers, the window tests under Xvfb, and the Debian
+# package: built, checked by lintian, desktop-file-validate and appstreamcli, and its program run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -20,9 +21,14 @@ build/debug/tools/contentlint --check-readme content
 
 echo "== sanitizer build and tests"
 cmake --preset sanitize > /dev/null
-cmake --build --preset sanitize -j "$jobs" --target brindalia_tests brindalia
+cmake --build --preset sanitize -j "$jobs" --target brindalia_tests brindalia brindalia_portable_check
 ctest --preset sanitize -j "$jobs"
 
 echo "== window tests"
 tests/e2e/run.sh build/debug/app/brindalia
+
+echo "== the package and its installed program"
+scripts/package.sh
+tests/packaging/installed_test.sh build/package/brindalia_*.deb build/package/app/brindalia \
+  build/debug/packaging/checks/brindalia_screencheck
 echo "All tests passed."

@@ -53,8 +53,6 @@ class Engine {
 
   // Application settings that scenes ask for.
   int targetFrameRate = 60;
-  // Ambient decorations (loops and effects that set a rate of their own) stand still.
-  bool reduceMotion = false;
   bool keepScreenAwake = false;
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }

@@ -8,6 +8,8 @@
 namespace engine {
 
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
+// Keyboard play: moving between the controls and using the one the keyboard is on.
+enum class NavKey { Next, Previous, Up, Down, Left, Right, Activate };
 
 struct PointerEvent {
   enum class Kind { Down, Move, Up } kind;
@@ -29,12 +31,14 @@ class Input {
   std::string text;             // text typed in this frame, UTF-8
   std::string composition;      // text being composed by an input method, not yet typed
   std::vector<EditKey> editKeys;
+  std::vector<NavKey> navKeys;
 
   void EndFrame() {
     pointerEvents.clear();
     backPressed = false;
     text.clear();
     editKeys.clear();
+    navKeys.clear();
   }
 };
 

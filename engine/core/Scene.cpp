@@ -103,6 +103,7 @@ void Scene::ActivationChanged(Object& object, bool nowActive) {
 }
 
 void Scene::Forget(Object& object) {
+  if (keyFocus == &object) keyFocus = nullptr;
   for (auto& c : object.Components()) {
     auto* b = dynamic_cast<Behaviour*>(c.get());
     if (!b) continue;

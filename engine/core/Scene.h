@@ -36,6 +36,9 @@ class Scene {
   Object* FindWithTag(std::string_view tag) const;
   std::vector<Object*> FindAllWithTag(std::string_view tag) const;
 
+  // The control the keyboard is on, kept by the event system; null when the keyboard is on none.
+  Object* keyFocus = nullptr;
+
   DelayedCalls& Calls() { return calls_; }
   Routines& GetRoutines() { return routines_; }
 

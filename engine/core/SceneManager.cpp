@@ -20,7 +20,9 @@ bool SceneManager::LoadNow(int buildIndex) {
   Unload();
   active_ = std::make_unique<Scene>(engine_, buildIndex);
   try {
+    if (beforeBuild) beforeBuild(*active_);
     it->second(*active_);
+    if (afterBuild) afterBuild(*active_);
   } catch (const std::exception& e) {
     Log::Error("Scene " + std::to_string(buildIndex) + " could not be built: " + e.what());
   }

@@ -30,6 +30,10 @@ class SceneManager {
   Scene* Active() const { return active_.get(); }
   void Unload();
 
+  // Run round every scene's builder: settings that hold for a whole scene are taken before it is built,
+  // and what every scene gets is added once it is.
+  std::function<void(Scene&)> beforeBuild, afterBuild;
+
  private:
   Engine& engine_;
   std::map<int, Builder> builders_;

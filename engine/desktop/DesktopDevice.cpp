@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 namespace engine {
@@ -26,5 +27,12 @@ std::vector<std::string> DesktopDevice::PreferredLanguages() {
 }
 
 std::string DesktopDevice::OperatingSystem() { return SDL_GetPlatform(); }
+
+LocalDate DesktopDevice::Today() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ class DesktopDevice : public Device {
  public:
   explicit DesktopDevice(std::string overrideLanguage = {}) : override_(std::move(overrideLanguage)) {}
   std::vector<std::string> PreferredLanguages() override;
+  bool LanguageFixed() override { return !override_.empty(); }
   std::string OperatingSystem() override;
+  LocalDate Today() override;
 
  private:
   std::string override_;

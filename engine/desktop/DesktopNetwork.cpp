@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -21,13 +22,45 @@ Reachability DesktopNetwork::Reach() {
   return online ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
 }
 
-CurlHttpForm::CurlHttpForm(Poster toMainThread) : toMain_(std::move(toMainThread)) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
+namespace {
+
+HttpProblem ProblemOf(CURLcode rc) {
+  switch (rc) {
+    case CURLE_OPERATION_TIMEDOUT: return HttpProblem::TimedOut;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING: return HttpProblem::Unreachable;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS: return HttpProblem::Tls;
+    default: return HttpProblem::Other;
+  }
 }
 
-CurlHttpForm::~CurlHttpForm() { curl_global_cleanup(); }
+}  // namespace
+
+void StartCurl() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CurlHttpForm::CurlHttpForm(Poster toMainThread) : CurlHttpForm(std::move(toMainThread), Options{}) {}
+
+CurlHttpForm::CurlHttpForm(Poster toMainThread, Options options)
+    : toMain_(std::move(toMainThread)), options_(std::move(options)) {
+  StartCurl();
+}
 
 std::string CurlHttpForm::Encode(const FormFields& fields) {
+  StartCurl();
   std::string body;
   CURL* curl = curl_easy_init();
   for (auto& [name, value] : fields) {
@@ -45,24 +78,33 @@ std::string CurlHttpForm::Encode(const FormFields& fields) {
 Answer<HttpResult> CurlHttpForm::Post(const std::string& url, const FormFields& fields) {
   Answer<HttpResult> answer;
   std::string body = Encode(fields);
-  std::thread([answer, url, body, toMain = toMain_]() mutable {
+  std::thread([answer, url, body, toMain = toMain_, options = options_]() mutable {
     HttpResult result;
     CURL* curl = curl_easy_init();
     if (curl) {
       curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
       curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
       curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-      curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
+      curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
       curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
       curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-      curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
+      if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+      curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+      curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
       curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
       curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
       CURLcode rc = curl_easy_perform(curl);
       result.sent = rc == CURLE_OK;
-      if (result.sent) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-      else result.error = curl_easy_strerror(rc);
+      if (result.sent) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+      } else {
+        result.error = curl_easy_strerror(rc);
+        result.problem = ProblemOf(rc);
+      }
       curl_easy_cleanup(curl);
+    } else {
+      result.error = "libcurl could not start";
+      result.problem = HttpProblem::Other;
     }
     toMain([answer, result]() mutable { answer.Set(result); });
   }).detach();

@@ -1,16 +1,20 @@
 #include "engine/desktop/DesktopPlatform.h"
 
 #include <mutex>
-#include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/desktop/DesktopDevice.h"
+#include "engine/desktop/DesktopFileChooser.h"
 #include "engine/desktop/DesktopGallery.h"
 #include "engine/desktop/DesktopNetwork.h"
+#include "engine/desktop/DesktopShare.h"
 #include "engine/desktop/EspeakSpeech.h"
-#include "engine/platform/DiskFiles.h"
+#include "engine/desktop/SsePush.h"
+#include "engine/desktop/StoreReview.h"
+#include "engine/desktop/UserTimerReminders.h"
 #include "engine/desktop/XdgBrowser.h"
+#include "engine/platform/DiskFiles.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/sdl/SdlVibrator.h"
 
@@ -18,92 +22,50 @@ namespace engine {
 
 namespace {
 
-// A desktop has no system scheduler for reminders: they are kept and logged.
-class LoggedNotifications : public Notifications {
- public:
-  void RegisterChannel(const NotificationChannel& c) override { Log::Info("Notification channel " + c.id); }
-  void Send(const LocalNotification& n) override {
-    Log::Info("Reminder in " + std::to_string(static_cast<long long>(n.delaySeconds)) + " s: " + n.title);
-  }
-  void CancelAll() override {}
-  Answer<PermissionStatus> RequestPermission() override {
-    Answer<PermissionStatus> a;
-    a.Set(PermissionStatus::Granted);
-    return a;
-  }
+// Where worker threads hand their answers. Shared with them, so that an answer arriving after the
+// program has let go of its engine finds no poster rather than a dead one.
+struct PosterBox {
+  std::mutex mutex;
+  std::function<void(std::function<void()>)> poster;
 };
 
-// No push-messaging service reaches a desktop.
-class NoPush : public Push {
- public:
-  Answer<PushDependencies> CheckAndFixDependencies() override {
-    Answer<PushDependencies> a;
-    a.Set({TaskOutcome::Completed, 2, ""});
-    return a;
-  }
-  void SetHandlers(std::function<void(const std::string&)>, std::function<void(const PushMessage&)>) override {}
-  Answer<PushToken> GetToken() override {
-    Answer<PushToken> a;
-    a.Set({TaskOutcome::Failed, "", "no push service on this device"});
-    return a;
-  }
-};
-
-// The store's review flow exists only on a phone.
-class NoReview : public Review {
- public:
-  Answer<ReviewRequest> RequestReviewFlow() override {
-    Answer<ReviewRequest> a;
-    a.Set({-1, 0});
-    return a;
-  }
-  Answer<bool> LaunchReviewFlow(int) override {
-    Answer<bool> a;
-    a.Set(false);
-    return a;
-  }
-};
-
-class LoggedShare : public Share {
- public:
-  void ShareFile(const std::string& path, const std::string&, const std::string& text) override {
-    Log::Info("Share " + path + ": " + text);
-  }
-  bool HasShareClass(const std::string&) override { return false; }
-  void ShareText(const std::string&, const std::string&, const std::string&, const std::string& text) override {
-    Log::Info("Share: " + text);
-  }
-};
+UserTimerReminders::Options Reminders(const DesktopPlatform::Options& o) {
+  UserTimerReminders::Options r;
+  r.iconPath = o.iconPath;
+  return r;
+}
 
 }  // namespace
 
 struct DesktopPlatform::Services {
-  std::function<void(std::function<void()>)> poster;
-  std::mutex posterMutex;
+  std::shared_ptr<PosterBox> box = std::make_shared<PosterBox>();
   DesktopDevice device;
   DiskFiles files;
   SdlImages images;
   SdlAudio audio;
   SdlVibrator vibrator;
   DesktopGallery gallery;
-  LoggedNotifications notifications;
-  NoPush push;
-  NoReview review;
-  LoggedShare share;
+  UserTimerReminders notifications;
+  SsePush push;
   XdgBrowser browser;
+  StoreReview review;
+  DesktopShare share;
   DesktopNetwork network;
   CurlHttpForm http;
   EspeakSpeech speech;
+  SdlClipboard clipboard;
+  DesktopFileChooser fileChooser;
 
   explicit Services(const Options& o)
-      : device(o.language), files(o.dataDir), gallery(images, ToMainThread()), http(ToMainThread()),
-        speech(audio, ToMainThread()) {}
+      : device(o.language), files(o.dataDir), gallery(images, ToMainThread()), notifications(Reminders(o)),
+        push({.endpoint = o.pushEndpoint, .caFile = o.caFile}, ToMainThread()), review(browser, o.storePage),
+        http(ToMainThread(), {.caFile = o.caFile}), speech(audio, ToMainThread()), fileChooser(ToMainThread()) {}
 
   // Answers from worker threads go to the engine's queue once the program has set it.
   std::function<void(std::function<void()>)> ToMainThread() {
-    return [this](std::function<void()> task) {
-      std::lock_guard lock(posterMutex);
-      if (poster) poster(std::move(task));
+    return [box = box](std::function<void()> task) {
+      std::lock_guard lock(box->mutex);
+      if (box->poster) box->poster(std::move(task));
     };
   }
 };
@@ -111,7 +73,9 @@ struct DesktopPlatform::Services {
 DesktopPlatform::DesktopPlatform(const Options& options) : services_(std::make_unique<Services>(options)) {
   auto& s = *services_;
   platform_ = Platform{&s.device, &s.files,  &s.images, &s.audio,   &s.vibrator, &s.gallery, &s.notifications,
-                       &s.push,   &s.review, &s.share,  &s.browser, &s.network,  &s.http,    &s.speech};
+                       &s.push,   &s.review, &s.share,  &s.browser, &s.network,  &s.http,    &s.speech,
+                       &s.clipboard};
+  platform_.fileChooser = &s.fileChooser;
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
@@ -119,8 +83,8 @@ DesktopPlatform::~DesktopPlatform() = default;
 SdlImages& DesktopPlatform::GetImages() { return services_->images; }
 
 void DesktopPlatform::SetMainThreadPoster(std::function<void(std::function<void()>)> poster) {
-  std::lock_guard lock(services_->posterMutex);
-  services_->poster = std::move(poster);
+  std::lock_guard lock(services_->box->mutex);
+  services_->box->poster = std::move(poster);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <thread>
 
 extern char** environ;
@@ -20,10 +21,9 @@ std::vector<char*> Args(const std::vector<std::string>& argv) {
   return out;
 }
 
-}  // namespace
-
-bool Launch(const std::vector<std::string>& argv) {
-  if (argv.empty()) return false;
+// Starts the program with its output thrown away; -1 when it cannot start.
+pid_t Spawn(const std::vector<std::string>& argv) {
+  if (argv.empty()) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -32,19 +32,64 @@ bool Launch(const std::vector<std::string>& argv) {
   auto args = Args(argv);
   int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
-  // Reap it in the background so that no zombie stays behind.
+  return rc == 0 ? pid : -1;
+}
+
+// Reaps it in the background so that no zombie stays behind.
+void ReapLater(pid_t pid) {
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);
   }).detach();
+}
+
+}  // namespace
+
+bool Launch(const std::vector<std::string>& argv) {
+  pid_t pid = Spawn(argv);
+  if (pid < 0) return false;
+  ReapLater(pid);
+  return true;
+}
+
+bool LaunchAndCheck(const std::vector<std::string>& argv, int patienceMs) {
+  pid_t pid = Spawn(argv);
+  if (pid < 0) return false;
+  for (int waited = 0; waited < patienceMs; waited += 10) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    usleep(10 * 1000);
+  }
+  ReapLater(pid);
   return true;
 }
 
 std::optional<std::string> RunForOutput(const std::vector<std::string>& argv) {
-  if (argv.empty()) return std::nullopt;
+  RunResult r = Run(argv);
+  if (!r.started || r.exitCode != 0) return std::nullopt;
+  return r.output;
+}
+
+std::string FindProgram(const std::string& name) {
+  if (name.empty()) return {};
+  if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? name : std::string{};
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "";
+  for (std::size_t start = 0; start <= dirs.size();) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
+    start = end + 1;
+  }
+  return {};
+}
+
+RunResult Run(const std::vector<std::string>& argv) {
+  RunResult result;
+  if (argv.empty()) return result;
   int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
+  if (pipe(fds) != 0) return result;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
@@ -57,16 +102,30 @@ std::optional<std::string> RunForOutput(const std::vector<std::string>& argv) {
   close(fds[1]);
   if (rc != 0) {
     close(fds[0]);
-    return std::nullopt;
+    return result;
   }
-  std::string out;
+  result.started = true;
   char buf[4096];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) result.output.append(buf, static_cast<std::size_t>(n));
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return out;
+  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  return result;
+}
+
+bool ProgramOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  if (!path || program.empty() || program.find('/') != std::string::npos) return false;
+  std::string dirs = path;
+  for (std::size_t start = 0; start <= dirs.size();) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 }  // namespace engine

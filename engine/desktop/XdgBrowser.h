@@ -7,7 +7,8 @@ namespace engine {
 // Opens web addresses with the desktop's default browser (xdg-open).
 class XdgBrowser : public Browser {
  public:
-  void Open(const std::string& url) override;
+  bool Open(const std::string& url) override;
+  static constexpr int kPatienceMs = 300;
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@ class FakeDevice : public Device {
  public:
   explicit FakeDevice(HeadlessPlatform& p) : p_(p) {}
   std::vector<std::string> PreferredLanguages() override { return p_.languages; }
+  bool LanguageFixed() override { return p_.languageFixed; }
   std::string OperatingSystem() override { return p_.operatingSystem; }
+  LocalDate Today() override { return p_.today; }
 
  private:
   HeadlessPlatform& p_;
@@ -51,9 +53,24 @@ class FakeSpeech : public Speech {
 class FakeBrowser : public Browser {
  public:
   explicit FakeBrowser(HeadlessPlatform& p) : p_(p) {}
-  void Open(const std::string& url) override {
-    p_.opened.push_back(url);
+  bool Open(const std::string& url) override {
     p_.Record("open", url);
+    if (!p_.browserOpens) return false;
+    p_.opened.push_back(url);
+    return true;
+  }
+
+ private:
+  HeadlessPlatform& p_;
+};
+
+class FakeClipboard : public Clipboard {
+ public:
+  explicit FakeClipboard(HeadlessPlatform& p) : p_(p) {}
+  bool SetText(const std::string& text) override {
+    p_.clipboard = text;
+    p_.Record("clipboard", text);
+    return true;
   }
 
  private:
@@ -63,15 +80,17 @@ class FakeBrowser : public Browser {
 class FakeShare : public Share {
  public:
   explicit FakeShare(HeadlessPlatform& p) : p_(p) {}
-  void ShareFile(const std::string& path, const std::string& subject, const std::string& text) override {
+  ShareReceipt ShareFile(const std::string& path, const std::string& subject, const std::string& text) override {
     p_.shares.push_back("file|" + path + "|" + subject + "|" + text);
     p_.Record("share", p_.shares.back());
+    return p_.shareReceipt;
   }
   bool HasShareClass(const std::string&) override { return p_.shareClassPresent; }
-  void ShareText(const std::string& cls, const std::string& title, const std::string& subject,
-                 const std::string& text) override {
+  ShareReceipt ShareText(const std::string& cls, const std::string& title, const std::string& subject,
+                         const std::string& text) override {
     p_.shares.push_back("text|" + cls + "|" + title + "|" + subject + "|" + text);
     p_.Record("share", p_.shares.back());
+    return {"", p_.shareReceipt.textCopied, p_.shareReceipt.failed};
   }
 
  private:
@@ -86,7 +105,8 @@ class FakeNetwork : public Network, public HttpForm {
     p_.posts.push_back({url, fields});
     p_.Record("post", url);
     Answer<HttpResult> answer;
-    answer.Set(p_.postResult);
+    p_.postAnswer = answer;
+    if (p_.answerPostAtOnce) answer.Set(p_.postResult);
     return answer;
   }
 
@@ -152,6 +172,7 @@ class FakePush : public Push {
 class FakeReview : public Review {
  public:
   explicit FakeReview(HeadlessPlatform& p) : p_(p) {}
+  bool Available() override { return p_.reviewAvailable; }
   Answer<ReviewRequest> RequestReviewFlow() override {
     p_.Record("review-request", "");
     Answer<ReviewRequest> a;
@@ -190,6 +211,40 @@ class FakeGallery : public Gallery {
   }
 
  private:
+  HeadlessPlatform& p_;
+};
+
+class FakeFileChooser : public FileChooser {
+ public:
+  explicit FakeFileChooser(HeadlessPlatform& p) : p_(p) {}
+  bool Available() override { return p_.fileChooserAvailable; }
+  Answer<OpenedFile> OpenFile(const FileFilter& filter, std::size_t maxBytes) override {
+    std::string patterns;
+    for (const auto& pattern : filter.patterns) patterns += pattern + " ";
+    p_.Record("file-open", patterns + std::to_string(maxBytes));
+    Answer<OpenedFile> a;
+    std::string path = Next();
+    a.Set(path.empty() ? OpenedFile{} : ReadChosenFile(path, maxBytes));
+    return a;
+  }
+  Answer<SavedFile> SaveFile(const std::string& suggestedName, const FileFilter&, Bytes content) override {
+    p_.Record("file-save", suggestedName);
+    Answer<SavedFile> a;
+    SavedFile saved;
+    saved.path = Next();
+    saved.chosen = !saved.path.empty();
+    saved.written = saved.chosen && WriteChosenFile(saved.path, content);
+    a.Set(saved);
+    return a;
+  }
+
+ private:
+  std::string Next() {
+    if (p_.fileChoices.empty()) return {};
+    std::string path = p_.fileChoices.front();
+    p_.fileChoices.pop_front();
+    return path;
+  }
   HeadlessPlatform& p_;
 };
 
@@ -243,16 +298,20 @@ struct HeadlessPlatform::Services {
   FakeBrowser browser;
   FakeNetwork network;
   FakeSpeech speech;
+  FakeClipboard clipboard;
+  FakeFileChooser fileChooser;
   Services(HeadlessPlatform& p, const std::string& dataDir)
       : device(p), files(dataDir), audio(p), vibrator(p), gallery(p), notifications(p), push(p), review(p),
-        share(p), browser(p), network(p), speech(p) {}
+        share(p), browser(p), network(p), speech(p), clipboard(p), fileChooser(p) {}
 };
 
 HeadlessPlatform::HeadlessPlatform(const std::string& dataDir)
     : services_(std::make_unique<Services>(*this, dataDir)) {
   auto& s = *services_;
   platform_ = Platform{&s.device,  &s.files,   nullptr,   &s.audio,   &s.vibrator, &s.gallery, &s.notifications,
-                       &s.push,    &s.review,  &s.share,  &s.browser, &s.network,  &s.network, &s.speech};
+                       &s.push,    &s.review,  &s.share,  &s.browser, &s.network,  &s.network, &s.speech,
+                       &s.clipboard};
+  platform_.fileChooser = &s.fileChooser;
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;

@@ -28,16 +28,21 @@ class HeadlessPlatform {
 
   // Device
   std::vector<std::string> languages{"en_US"};
+  bool languageFixed = false;  // as a language given on the command line
   std::string operatingSystem = "Linux";
+  LocalDate today{2024, 1, 15, 1};  // a Monday
   // Vibrator
   bool hasVibrator = true;
   std::vector<std::int64_t> vibrations;
   // Speech
   std::vector<std::string> sentences;  // "voice|text"
   // Browser, share
-  std::vector<std::string> opened;
+  std::vector<std::string> opened;     // addresses a browser took
+  bool browserOpens = true;            // false: no browser takes any address
+  std::string clipboard;
   std::vector<std::string> shares;     // "file|path|subject|text" or "text|class|title|subject|text"
   bool shareClassPresent = true;
+  ShareReceipt shareReceipt;  // what the share sheet answers (a phone's: nothing to tell)
   // Network and form posts
   Reachability reach = Reachability::ViaLocalNetwork;
   struct Post {
@@ -46,6 +51,9 @@ class HeadlessPlatform {
   };
   std::vector<Post> posts;
   HttpResult postResult{true, 200, ""};
+  // With answerPostAtOnce off, a post stays in flight until the test sets postAnswer itself.
+  bool answerPostAtOnce = true;
+  Answer<HttpResult> postAnswer;  // the last post's
   // Notifications
   std::vector<NotificationChannel> channels;
   std::vector<LocalNotification> pending;  // sent and not cancelled
@@ -58,6 +66,7 @@ class HeadlessPlatform {
   std::function<void(const std::string&)> onPushToken;
   std::function<void(const PushMessage&)> onPushMessage;
   // Review
+  bool reviewAvailable = true;
   ReviewRequest reviewRequest{};
   int reviewLaunches = 0;
   // Gallery: the next picks, in order; an empty queue cancels. With answerGalleryAtOnce off, a pick stays
@@ -67,6 +76,10 @@ class HeadlessPlatform {
   std::string galleryPermission = "Granted";
   bool answerGalleryAtOnce = true;
   Answer<GalleryPick> galleryAnswer;  // the last pick's
+  // File chooser: the next chosen paths, in order; an empty path or an empty queue cancels. Chosen files
+  // are read and written for real, with the limits the desktop's chooser keeps.
+  std::deque<std::string> fileChoices;
+  bool fileChooserAvailable = true;
   // Audio
   std::vector<std::string> played;     // clip names, in order
   int stops = 0;

@@ -16,10 +16,16 @@ class Network {
   virtual Reachability Reach() = 0;
 };
 
+// Why a request got no answer.
+enum class HttpProblem { None, Unreachable, TimedOut, Tls, Other };
+
 struct HttpResult {
   bool sent = false;     // the request reached the server and an answer came back
   long status = 0;       // the HTTP status of that answer
   std::string error;     // why it was not sent
+  HttpProblem problem = HttpProblem::None;
+  // Delivered: the server answered and took it.
+  bool Ok() const { return sent && status >= 200 && status < 300; }
 };
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;

@@ -75,6 +75,8 @@ struct ReviewRequest {
 class Review {
  public:
   virtual ~Review() = default;
+  // Whether this device has a review flow to offer at all.
+  virtual bool Available() = 0;
   virtual Answer<ReviewRequest> RequestReviewFlow() = 0;
   // Ends when the store's dialog has finished or was not shown.
   virtual Answer<bool> LaunchReviewFlow(int handle) = 0;

@@ -2,7 +2,9 @@
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileChooser.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Images.h"
@@ -30,6 +32,8 @@ struct Platform {
   Network* network = nullptr;
   HttpForm* http = nullptr;
   Speech* speech = nullptr;
+  Clipboard* clipboard = nullptr;
+  FileChooser* fileChooser = nullptr;
 };
 
 }  // namespace engine

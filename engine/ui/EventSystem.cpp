@@ -1,5 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -46,7 +50,88 @@ bool OnCanvas(Vec2 p) {
   return p.x >= 0 && p.y >= 0 && p.x <= Scene::kCanvasWidth && p.y <= Scene::kCanvasHeight;
 }
 
+Vec2 Centre(const Object& o) {
+  Vec2 c[4];
+  o.WorldCorners(c);
+  return (c[0] + c[2]) / 2;
+}
+
+bool IsAncestor(const Object* ancestor, const Object* o) {
+  for (; o; o = o->Parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+// A tap at the control's centre would reach it.
+bool Reachable(Scene& scene, Object& control) {
+  Object* hit = EventSystem::HitTest(scene, Centre(control));
+  if (!hit) return false;
+  if (control.Get<InputField>()) return hit == &control;
+  return Nearest<Button>(hit) == control.Get<Button>();
+}
+
+// The scroll view the control was scrolled out of, when that view itself can be reached.
+ScrollView* ScrolledAway(Scene& scene, Object& control) {
+  for (Object* o = control.Parent(); o; o = o->Parent())
+    if (auto* view = o->Get<ScrollView>(); view && view->content && IsAncestor(view->content, &control)) {
+      Object* hit = EventSystem::HitTest(scene, Centre(*o));
+      return hit && IsAncestor(o, hit) ? view : nullptr;
+    }
+  return nullptr;
+}
+
+void Collect(Scene& scene, Object& o, std::vector<Object*>& out) {
+  if (!o.ActiveSelf() || o.IsDestroyed()) return;
+  if (auto* g = o.Get<CanvasGroup>(); g && !g->blocksRaycasts) return;
+  auto* button = o.Get<Button>();
+  bool control = (button && button->IsUsable()) || o.Get<InputField>();
+  if (control && (Reachable(scene, o) || ScrolledAway(scene, o))) out.push_back(&o);
+  for (auto& child : o.Children()) Collect(scene, *child, out);
+}
+
+// Brings a control scrolled out of sight to the middle of its view.
+void ScrollIntoView(Scene& scene, Object& control) {
+  ScrollView* view = ScrolledAway(scene, control);
+  if (!view || view->Range() <= 0) return;
+  Vec2 at = Centre(control), middle = Centre(view->GetObject());
+  float away = view->horizontal ? at.x - middle.x : middle.y - at.y;
+  view->SetValue(std::clamp(view->Value() + away / view->Range(), 0.0f, 1.0f));
+}
+
 }  // namespace
+
+std::vector<Object*> EventSystem::KeyboardControls(Scene& scene) {
+  std::vector<Object*> out;
+  Collect(scene, scene.Root(), out);
+  // Reading order: rows from the top, then left to right; controls a few units apart in height share a row.
+  std::stable_sort(out.begin(), out.end(), [](Object* a, Object* b) {
+    Vec2 pa = Centre(*a), pb = Centre(*b);
+    if (std::abs(pa.y - pb.y) > 24) return pa.y > pb.y;
+    return pa.x < pb.x;
+  });
+  return out;
+}
+
+void EventSystem::Navigate(Scene& scene, NavKey key) {
+  std::vector<Object*> controls = KeyboardControls(scene);
+  auto at = std::find(controls.begin(), controls.end(), scene.keyFocus);
+  if (at == controls.end()) scene.keyFocus = nullptr;
+  if (key == NavKey::Activate) {
+    if (!scene.keyFocus) return;
+    if (auto* field = scene.keyFocus->Get<InputField>()) SetFocus(field);
+    else if (auto* button = scene.keyFocus->Get<Button>(); button && button->IsUsable()) button->Click();
+    return;
+  }
+  if (controls.empty()) return;
+  bool back = key == NavKey::Previous || key == NavKey::Up || key == NavKey::Left;
+  std::ptrdiff_t n = static_cast<std::ptrdiff_t>(controls.size());
+  std::ptrdiff_t i = scene.keyFocus ? (at - controls.begin()) + (back ? -1 : 1) : (back ? n - 1 : 0);
+  scene.keyFocus = controls[static_cast<std::size_t>((i % n + n) % n)];
+  // Moving away from a field ends its typing.
+  if (focused_ && &focused_->GetObject() != scene.keyFocus) SetFocus(nullptr);
+  ScrollIntoView(scene, *scene.keyFocus);
+  Log::Info("Keyboard on: " + scene.keyFocus->name);
+}
 
 Object* EventSystem::HitTest(Scene& scene, Vec2 p) {
   if (!OnCanvas(p)) return nullptr;  // a tap in a letterbox bar reaches nothing
@@ -92,7 +177,17 @@ void EventSystem::Dispatch(Scene& scene, Input& input) {
       case PointerEvent::Kind::Up: PointerUp(scene, e.position); break;
     }
   }
-  if (focused_) {
+  InputField* before = focused_;
+  for (NavKey key : input.navKeys) Navigate(scene, key);
+  // A field the keyboard just went into starts taking typing from the next frame: the Enter that opened
+  // it must not close it again.
+  bool justOpened = focused_ && focused_ != before;
+  // The keyboard leaves a control that went away or was covered.
+  if (scene.keyFocus && input.navKeys.empty()) {
+    Object* f = scene.keyFocus;
+    if (f->IsDestroyed() || !f->ActiveInHierarchy() || !(Reachable(scene, *f) || ScrolledAway(scene, *f))) scene.keyFocus = nullptr;
+  }
+  if (focused_ && !justOpened) {
     InputField* field = focused_;
     field->TakeInput(input.text, input.editKeys, input.composition);
     if (!field->Focused()) SetFocus(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Input.h"
 
@@ -21,6 +22,9 @@ class EventSystem {
   static Object* HitTest(Scene& scene, Vec2 canvasPoint);
 
   InputField* Focused() const { return focused_; }
+  // The controls the keyboard can reach, in reading order: usable buttons and fields that a tap at their
+  // centre would reach, and those scrolled out of sight in a scroll view that can be reached.
+  static std::vector<Object*> KeyboardControls(Scene& scene);
   // Called when a field gains or loses focus, so that the backend can open the keyboard or input method.
   std::function<void(bool on)> onTextInput;
   // Canvas units a finger must move before a press becomes a drag.
@@ -33,6 +37,7 @@ class EventSystem {
   void PointerMove(Scene& scene, Vec2 p);
   void PointerUp(Scene& scene, Vec2 p);
   void SetFocus(InputField* field);
+  void Navigate(Scene& scene, NavKey key);
 
   const Scene* scene_ = nullptr;
   Button* pressed_ = nullptr;

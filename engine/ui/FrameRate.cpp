@@ -7,7 +7,6 @@ namespace engine {
 
 bool FrameRate::Step(const GameClock& clock, Engine& engine, bool moving, float& gameSeconds) {
   gameSeconds = 0;
-  if (rate > 0 && engine.reduceMotion) return false;
   game_ += clock.DeltaTime();
   real_ += clock.RealDeltaTime();
   float step = rate > 0 ? 1.0f / rate : 0.0f;

@@ -12,8 +12,7 @@ class FrameRate {
   float rate = 0;  // steps a real second; 0 steps at every frame
 
   // Gathers this frame; true when a step is due, with the game seconds it covers in `gameSeconds`. Either
-  // way it asks the engine for the frame of the next step while `moving`. With a rate of its own, it
-  // never steps while the engine reduces motion.
+  // way it asks the engine for the frame of the next step while `moving`.
   bool Step(const GameClock& clock, Engine& engine, bool moving, float& gameSeconds);
 
  private:

@@ -20,4 +20,8 @@ class Label : public Graphic {
   void Draw(Painter& painter, const DrawContext& ctx) override;
 };
 
+// The style a label is drawn with: larger by the theme's text scale and, where the box has no room for
+// that, shrinking back to no less than the size (or the smallest size) it was given.
+TextStyle ShownStyle(const TextStyle& style);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/Theme.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ void ParticleEffect::Emit(int count) {
 }
 
 void ParticleEffect::Play() {
+  if (Theme::Current().reduceMotion) return;  // nothing flies about
   emitting_ = rate > 0;
   emitted_ = elapsed_ = 0;
   Emit(burst);

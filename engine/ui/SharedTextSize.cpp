@@ -6,6 +6,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 
 namespace engine {
 
@@ -45,14 +46,17 @@ void SharedTextSize::LateUpdate() {
     if (l.text.empty()) continue;
     TextStyle style = l.style;
     style.size = given_[i];
+    style = ShownStyle(style);  // measured as drawn, larger text included
     Vec2 box = l.GetObject().Size();
     TextLines lines = LayoutText(MeasuringFonts(), l.text, style, 1.0f, static_cast<int>(box.x - 2 * l.padding),
                                  static_cast<int>(box.y - 2 * l.padding));
-    float fits = std::min(given_[i], static_cast<float>(lines.pixelSize));
+    float fits = std::min(style.size, static_cast<float>(lines.pixelSize));
     shared = shared == 0 ? fits : std::min(shared, fits);
   }
+  // Sizes are kept as given, before the text scale that drawing applies.
+  float scale = Theme::Current().textScale;
   for (std::size_t i = 0; i < labels.size(); ++i)
-    labels[i]->style.size = shared > 0 ? std::min(given_[i], shared) : given_[i];
+    labels[i]->style.size = shared > 0 ? std::min(given_[i], shared / scale) : given_[i];
 }
 
 }  // namespace engine

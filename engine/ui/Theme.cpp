@@ -7,4 +7,23 @@ Theme& Theme::Current() {
   return theme;
 }
 
+Theme Theme::HighContrast() {
+  Theme t;
+  t.highContrast = true;
+  t.background = Color::Hex(0x000000);
+  t.surface = Color::Hex(0x101010);
+  t.surfaceRaised = Color::Hex(0x1C1C1C);
+  t.outline = Color::Hex(0xFFFFFF);
+  t.primary = Color::Hex(0xFF8AB5);
+  t.primaryDeep = Color::Hex(0x8A0038);
+  t.gold = Color::Hex(0xFFD84D);
+  t.accent = Color::Hex(0x5CE1F2);
+  t.success = Color::Hex(0x0B5C2E);
+  t.danger = Color::Hex(0xFF8A8A);
+  t.text = Color::Hex(0xFFFFFF);
+  t.textMuted = Color::Hex(0xE0E0E0);
+  t.textDark = Color::Hex(0x000000);
+  return t;
+}
+
 }  // namespace engine

@@ -26,10 +26,22 @@ struct Theme {
   float textSmall = 24, textBody = 30, textLarge = 38, textTitle = 48, textHero = 72;
   float shadow = 14;
 
+  // Access: every label's text larger by this factor where its box has room; no particles, pulses or
+  // looping motion, and transitions run this much faster; controls outlined for contrast.
+  float textScale = 1;
+  bool reduceMotion = false;
+  float motionSpeedUp = 3;
+  bool highContrast = false;
+  // Pictures behind texts (backdrops, the table) are dimmed by this tint in high contrast.
+  Color Backdrop() const { return highContrast ? Color{0.2f, 0.2f, 0.2f, 1} : Color{1, 1, 1, 1}; }
+
   std::string assetDir;  // folder of the SVG art, sounds and fonts
 
   std::string Asset(const std::string& relative) const { return assetDir + "/" + relative; }
   static Theme& Current();
+  // Black and near-black surfaces with light texts and accents: every text colour at 7:1 or more against
+  // every surface colour.
+  static Theme HighContrast();
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Theme.h"
 
 namespace engine {
 
@@ -91,8 +92,21 @@ void AnimationClip::Sample(Object& root, float t) const {
   }
 }
 
+void ClipPlayer::Play(const AnimationClip* clip) {
+  clip_ = clip;
+  time_ = 0;
+  playing_ = clip != nullptr;
+  held_ = clip && clip->wrap != AnimationClip::Wrap::Once && Theme::Current().reduceMotion;
+}
+
 void ClipPlayer::Advance(Object& root, float dt) {
   if (!playing_ || !clip_) return;
+  if (held_) {
+    clip_->Sample(root, 0);
+    playing_ = false;
+    return;
+  }
+  if (Theme::Current().reduceMotion) dt *= Theme::Current().motionSpeedUp;
   time_ += dt;
   float len = clip_->Length();
   float t = time_;

@@ -46,14 +46,11 @@ struct AnimationClip {
   void Sample(Object& root, float t) const;
 };
 
-// Plays one clip at a time on game time.
+// Plays one clip at a time on game time. With the theme's reduced motion a clip that loops stays at its
+// first frame and a clip that plays once runs faster.
 class ClipPlayer {
  public:
-  void Play(const AnimationClip* clip) {
-    clip_ = clip;
-    time_ = 0;
-    playing_ = clip != nullptr;
-  }
+  void Play(const AnimationClip* clip);
   void Stop() { playing_ = false; }
   bool Playing() const { return playing_; }
   const AnimationClip* Clip() const { return clip_; }
@@ -63,6 +60,7 @@ class ClipPlayer {
   const AnimationClip* clip_ = nullptr;
   float time_ = 0;
   bool playing_ = false;
+  bool held_ = false;
 };
 
 }  // namespace engine

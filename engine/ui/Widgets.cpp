@@ -1,5 +1,7 @@
 #include "engine/ui/Widgets.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -16,10 +18,27 @@ namespace {
 
 struct Look {
   Color top, bottom, text;
+  Color border{1, 1, 1, 0.35f};
 };
+
+// Dark fills with light outlines and texts; the gold button stays the one bright control.
+Look HighContrastLook(ButtonStyle style) {
+  const Theme& t = Theme::Current();
+  Color black = Color::Hex(0x000000);
+  switch (style) {
+    case ButtonStyle::Primary: return {black, black, t.text, t.primary};
+    case ButtonStyle::Secondary: return {black, black, t.text, t.text};
+    case ButtonStyle::Success: return {t.success, t.success, t.text, Color::Hex(0x5CE69A)};
+    case ButtonStyle::Danger: return {Color::Hex(0x7A0A0E), Color::Hex(0x7A0A0E), t.text, t.danger};
+    case ButtonStyle::Gold: return {t.gold, t.gold, t.textDark, t.text};
+    case ButtonStyle::Ghost: return {black, black, t.text, t.text};
+  }
+  return {black, black, t.text, t.text};
+}
 
 Look LookOf(ButtonStyle style) {
   const Theme& t = Theme::Current();
+  if (t.highContrast) return HighContrastLook(style);
   switch (style) {
     case ButtonStyle::Primary: return {Color::Hex(0xFF5C95), t.primaryDeep, t.text};
     case ButtonStyle::Secondary: return {t.surfaceRaised, t.surface, t.text};
@@ -45,8 +64,8 @@ Panel& MakeCard(Object& parent, std::string name, const RectLayout& layout) {
   const Theme& t = Theme::Current();
   Panel& p = MakePanel(parent, std::move(name), layout, t.surface, t.radiusLarge);
   p.topColor = t.surfaceRaised;
-  p.borderWidth = 2;
-  p.borderColor = {1, 1, 1, 0.10f};
+  p.borderWidth = t.highContrast ? 3 : 2;
+  p.borderColor = t.highContrast ? t.outline : Color{1, 1, 1, 0.10f};
   p.shadowSize = t.shadow * 1.5f;
   p.raycastTarget = true;
   return p;
@@ -75,8 +94,8 @@ Button& MakeButton(Object& parent, std::string name, const RectLayout& layout, s
   p.topColor = look.top;
   p.cornerRadius = height / 2;
   p.shadowSize = style == ButtonStyle::Ghost ? 0 : t.shadow * 0.6f;
-  p.borderWidth = style == ButtonStyle::Ghost ? 2 : 0;
-  p.borderColor = {1, 1, 1, 0.35f};
+  p.borderWidth = t.highContrast ? 3 : style == ButtonStyle::Ghost ? 2 : 0;
+  p.borderColor = look.border;
   p.raycastTarget = true;
   Button& b = o.Add<Button>();
   Label& l = MakeLabel(o, "Text", RectLayout::Fill(8), std::move(text), std::min(t.textLarge, height * 0.42f),
@@ -97,6 +116,10 @@ Button& MakeIconButton(Object& parent, std::string name, const RectLayout& layou
   p.topColor = look.top;
   p.cornerRadius = std::min(size.x, size.y) / 2;
   p.shadowSize = style == ButtonStyle::Ghost ? 0 : t.shadow * 0.6f;
+  if (t.highContrast) {
+    p.borderWidth = 3;
+    p.borderColor = look.border;
+  }
   p.raycastTarget = true;
   Button& b = o.Add<Button>();
   Image& img = MakeImage(o, "Icon", RectLayout::Fill(std::min(size.x, size.y) * 0.2f), icon);
@@ -128,6 +151,8 @@ InputField& MakeInput(Object& parent, std::string name, const RectLayout& layout
 }
 
 Panel& MakeVeil(Object& parent, std::string name, float alpha) {
+  // Nothing behind a panel shows through enough to compete with its texts.
+  if (Theme::Current().highContrast) alpha = std::max(alpha, 0.92f);
   Panel& p = MakePanel(parent, std::move(name), RectLayout::Fill(), {0.03f, 0.01f, 0.08f, alpha}, 0);
   p.raycastTarget = true;
   return p;

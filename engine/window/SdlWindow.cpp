@@ -143,11 +143,14 @@ bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
-      case SDL_APP_WILLENTERBACKGROUND: engine.SetPaused(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: engine.SetPaused(false); break;
+      case SDL_APP_WILLENTERBACKGROUND: SetBackground(engine, true); break;
+      case SDL_APP_DIDENTERFOREGROUND: SetBackground(engine, false); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetPaused(false);
+        // A desktop's background: the window minimised or hidden; it comes back when restored or shown.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+          SetBackground(engine, true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          SetBackground(engine, false);
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
           SizeChanged(painter);
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -161,6 +164,27 @@ bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
         if (e.key.keysym.sym == SDLK_BACKSPACE) in.editKeys.push_back(EditKey::Backspace);
         if (e.key.keysym.sym == SDLK_DELETE) in.editKeys.push_back(EditKey::Delete);
         if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) in.editKeys.push_back(EditKey::Enter);
+        // Keyboard play: Tab and the arrows move between controls, Enter or Space uses one. A field that
+        // takes typing keeps Enter, Space and the left and right arrows.
+        switch (e.key.keysym.sym) {
+          case SDLK_TAB: in.navKeys.push_back((e.key.keysym.mod & KMOD_SHIFT) ? NavKey::Previous : NavKey::Next); break;
+          case SDLK_UP: in.navKeys.push_back(NavKey::Up); break;
+          case SDLK_DOWN: in.navKeys.push_back(NavKey::Down); break;
+          case SDLK_LEFT:
+            if (!SDL_IsTextInputActive()) in.navKeys.push_back(NavKey::Left);
+            else in.editKeys.push_back(EditKey::Left);
+            break;
+          case SDLK_RIGHT:
+            if (!SDL_IsTextInputActive()) in.navKeys.push_back(NavKey::Right);
+            else in.editKeys.push_back(EditKey::Right);
+            break;
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER:
+          case SDLK_SPACE:
+            if (!SDL_IsTextInputActive()) in.navKeys.push_back(NavKey::Activate);
+            break;
+          default: break;
+        }
         // The shake key, when no field takes typing.
         if (e.key.keysym.sym == SDLK_F5 || (e.key.keysym.sym == SDLK_s && !SDL_IsTextInputActive())) {
           in.acceleration = kShakeJolt;
@@ -247,6 +271,13 @@ void SdlWindow::Present(const std::vector<SDL_Rect>& changed) {
 
 void SdlWindow::ShowIcon() {
   if (!iconPath_.empty()) SetIcon(std::exchange(iconPath_, {}));
+}
+
+void SdlWindow::SetBackground(Engine& engine, bool background) {
+  // One window change often brings several events (minimised, then hidden): only a change counts.
+  if (background == background_) return;
+  background_ = background;
+  engine.SetPaused(background);
 }
 
 bool SdlWindow::TakeScreenshotRequest() { return std::exchange(screenshotRequested_, false); }

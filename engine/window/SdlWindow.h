@@ -61,6 +61,9 @@ class SdlWindow {
   void ShowIcon();
   // True once after F12 was pressed: the player asked for a screenshot.
   bool TakeScreenshotRequest();
+  // The game is in the background (minimised, hidden), or goes there (true) or comes back (false).
+  bool InBackground() const { return background_; }
+  void SetBackground(Engine& engine, bool background);
 
  private:
   Vec2 ToCanvas(const Painter& painter, float windowX, float windowY) const;
@@ -77,6 +80,7 @@ class SdlWindow {
   bool byHand_ = false;  // full screen made by moving the window
   SDL_Rect windowed_{};
   std::string iconPath_;
+  bool background_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The command line: bad options and values end with one line and code 2, --help with 0, and a headless
+# The command line: bad options and values end with one line and code 2, --help and --version with 0, and a headless
 # run with --set and --screenshot starts in the given state, quits cleanly and writes its picture.
 set -uo pipefail
 game=$1
@@ -21,6 +21,8 @@ expect_code() {
 
 expect_code 0 --help
 "$game" --help | grep -q -- "--set" || fail "--help lists --set"
+expect_code 0 --version
+[[ $("$game" --version) =~ ^brindalia\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: $("$game" --version)"
 expect_code 2 --bogus
 expect_code 2 --scene 7
 expect_code 2 --scene x
@@ -36,4 +38,6 @@ expect_code 2 --set Rondasf=99999999999
 [[ -s "$data/shot.png" ]] || fail "no screenshot"
 head -c 8 "$data/shot.png" | od -An -c | grep -q "P   N   G" || fail "the screenshot is not a PNG"
 grep -q "Goodbye" "$data/brindalia.log" || fail "no clean quit in the log"
+"$game" --headless --data-dir "$data" --scene 3 --quit-after 1 > "$data/out.log" 2>&1 ||
+  fail "--scene 3: $(tail -3 "$data/out.log")"
 echo "command line: ok"

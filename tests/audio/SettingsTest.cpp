@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "BrindaliaVersion.h"
 #include "audio/SettingsPanel.h"
 #include "audio/SoundObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game-state/Keys.h"
 #include "tests/support/Harness.h"
 
@@ -169,4 +173,24 @@ TEST(SettingsLook, EachCaptionStopsShortOfItsRowsControls) {
       EXPECT_LT(caption[2].x, control[0].x) << row << ": " << child->name;
     }
   }
+}
+
+// The footer names the build at a size that fits its line, inside the card and clear of the last control.
+TEST(SettingsLook, TheFooterShowsTheVersionClearOfTheDoneControl) {
+  Settings s(10);
+  EXPECT_EQ(s.h.Text("Version"), std::string("BRINDALIA ") + kBrindaliaVersion);
+  engine::Label& label = *s.h.Get<engine::Label>("Version");
+  engine::Vec2 box = label.GetObject().Size();
+  engine::Fonts fonts;
+  auto lines = engine::LayoutText(fonts, label.text, label.style, 1.0f, static_cast<int>(box.x - 2 * label.padding),
+                                  static_cast<int>(box.y - 2 * label.padding));
+  EXPECT_TRUE(lines.fits);
+  EXPECT_EQ(lines.lines.size(), 1u);
+  engine::Vec2 version[4], done[4], card[4];
+  label.GetObject().WorldCorners(version);
+  s.h.Find("Done Settings")->WorldCorners(done);
+  s.h.Find("Settings Card")->WorldCorners(card);
+  EXPECT_LT(version[1].y, done[0].y) << "the footer sits under the Done control";
+  EXPECT_GT(version[0].y, card[0].y) << "and above the card's bottom edge";
+  s.h.SaveScreenshot("settings-footer.png");
 }

@@ -42,6 +42,7 @@ class BottleGame {
     // The rules were read in earlier games.
     p.SetInt(keys::ReglaSin, 2);
     p.SetInt(keys::ReglaCon, 2);
+    p.SetInt(keys::mayores, 1);  // and the group said it is of age
     h.Load(scene::Game);
     h.Frame();  // the clock component turns the game clock to four times real time
   }

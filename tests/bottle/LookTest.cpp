@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "bottle/DataPlayer.h"
+#include "bottle/DeckLibrary.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
+#include "game-state/GameLanguage.h"
+#include "game-state/ResourceDir.h"
+#include "players/PrizeTexts.h"
 #include "engine/ui/Image.h"
 #include "tests/bottle/BottleFixture.h"
 
@@ -100,4 +106,35 @@ TEST(BottleLook, TheRepeatVoiceControlLooksLikeSpeech) {
   ASSERT_TRUE(icon && icon->sprite);
   EXPECT_NE(icon->sprite->name.find("replay_voice"), std::string::npos) << icon->sprite->name;
   EXPECT_TRUE(g.h.SaveScreenshot("game-truth-voice.png"));
+}
+
+// The longest prompt and the longest prize of the languages with the longest words, on their panels.
+TEST(BottleLook, TheLongestPromptAndPrizeFitInGermanAndRussian) {
+  for (auto [locale, suffix] : {std::pair{"de_DE", "Aleman"}, std::pair{"ru_RU", "Ruso"}}) {
+    BottleGame::Setup s{{"Ana", "Luis"}};
+    s.language = locale;
+    BottleGame g(s);
+    std::string prompt, prize;
+    for (const auto& [deck, entries] : DeckLibrary::Shipped(ResourceDir() + "/content").AllDecks())
+      if (deck.find(suffix) != std::string::npos)
+        for (const std::string& e : entries)
+          if (engine::CodePointCount(e) > engine::CodePointCount(prompt)) prompt = e;
+    for (const auto& [deck, prizes] : LoadPrizes(ResourceDir() + "/content", CurrentLanguage(*g.h.Platform().Get().device)))
+      for (const std::string& p : prizes)
+        if (engine::CodePointCount(p) > engine::CodePointCount(prize)) prize = p;
+    g.SpinToChoice();
+    g.Truth();
+    g.Bank().Verdad->text = prompt;
+    g.h.AdvanceGame(2);
+    EXPECT_TRUE(g.h.SaveScreenshot(std::string("game-longest-prompt-") + locale + ".png"));
+    g.TapIn("Panel Verdad", "Button Cumplido");
+    for (int i = 0; i < 2; ++i) g.Seating().Seat(i)->puntos = i;
+    g.Bottle().RondasCount = g.End().finrondas;
+    g.End().ComprobarFinRondas();
+    g.h.Frame();
+    for (auto& child : g.h.Find("Premio")->Children())
+      if (child->ActiveSelf() && child->name.rfind("Premio ", 0) == 0) child->Get<engine::Label>()->text = prize;
+    g.h.AdvanceGame(3);
+    EXPECT_TRUE(g.h.SaveScreenshot(std::string("game-longest-prize-") + locale + ".png"));
+  }
 }

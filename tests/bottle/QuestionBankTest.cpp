@@ -135,6 +135,7 @@ TEST(OwnDeck, NamelessPlaySpeaksTheTagWithoutAName) {
 
 TEST(Mix, TheWalkShowsTheLastNonEmptyEntryAmongTheFirstK) {
   Bank bank(mode::Mix, "en_US", 1);
+  bank.b().fresh = false;  // the draw as it is without fresh prompts
   std::string name = DeckName(FamilyOfMixSlot(3), DeckKind::Dare, GameLanguage::English);
   bank.b().InstallDeck(name, {"", "second", "", "last"});
   bank.g.h.Rand().Script({3, 3});  // slot 3, k = 3: entries 0, 1, 2
@@ -165,11 +166,26 @@ TEST(TruthStreak, TruthsRaiseItDaresResetIt) {
   EXPECT_EQ(bank.g.Bottle().countchoseverda, 0);
 }
 
-TEST(Draws, ALanguageOutsideTheEightOrAStrangeModeDrawsNothing) {
-  for (auto [mode, locale] : {std::pair{1, "ja_JP"}, std::pair{8, "ca_ES"}, std::pair{9, "en_US"}, std::pair{-1, "en_US"}}) {
+TEST(Draws, AStrangeModeDrawsNothing) {
+  for (int mode : {9, -1}) {
+    Bank bank(mode);
+    bank.b().Reto->text = "before";
+    EXPECT_EQ(bank.Dare(), "before") << mode;
+  }
+}
+
+// A device in a language outside the eight would otherwise be dealt empty cards.
+TEST(Draws, ALanguageOutsideTheEightPlaysTheEnglishDecks) {
+  for (auto [mode, locale] : {std::pair{1, "ja_JP"}, std::pair{8, "ca_ES"}}) {
     Bank bank(mode, locale);
     bank.b().Reto->text = "before";
-    EXPECT_EQ(bank.Dare(), "before") << mode << " " << locale;
+    std::string dare = bank.Dare();
+    bool english = false;
+    for (int f = 0; f < kFamilyCount; ++f) {
+      const auto& deck = bank.b().Deck(static_cast<Family>(f), DeckKind::Dare, GameLanguage::English);
+      english = english || std::find(deck.begin(), deck.end(), dare) != deck.end();
+    }
+    EXPECT_TRUE(english) << locale << ": " << dare;
   }
 }
 

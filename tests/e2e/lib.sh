@@ -5,11 +5,39 @@ set -euo pipefail
 E2E_OUT=${E2E_OUT:-build/e2e}
 mkdir -p "$E2E_OUT"
 
+# The user's service manager, played by scripts first on PATH, so that no window test leaves a real
+# reminder on the machine: systemd-run keeps each timer as a file named after its unit (its arguments one
+# to a line) and systemctl stops the timers that match a pattern, as the real ones do.
+FAKE_SYSTEMD=$(mktemp -d)
+mkdir -p "$FAKE_SYSTEMD/bin" "$FAKE_SYSTEMD/units"
+cat > "$FAKE_SYSTEMD/bin/systemd-run" <<EOF
+#!/bin/sh
+for a in "\$@"; do case "\$a" in --unit=*) unit="\${a#--unit=}";; esac; done
+printf '%s\n' "\$@" > "$FAKE_SYSTEMD/units/\$unit.timer"
+EOF
+cat > "$FAKE_SYSTEMD/bin/systemctl" <<EOF
+#!/bin/sh
+case "\$2" in
+  stop) for f in "$FAKE_SYSTEMD/units/"\$3; do [ -e "\$f" ] && rm "\$f"; done ;;
+esac
+exit 0
+EOF
+printf '#!/bin/sh\nexit 0\n' > "$FAKE_SYSTEMD/bin/notify-send"
+chmod +x "$FAKE_SYSTEMD/bin/"*
+export PATH="$FAKE_SYSTEMD/bin:$PATH"
+
+# pending_reminders: how many of the game's reminders the service manager holds.
+pending_reminders() { find "$FAKE_SYSTEMD/units" -name 'brindalia-reminder-*.timer' | wc -l; }
+
+# A test that stops early takes its game with it, so that no window is left to take the next test's keys.
+trap 'if [[ -n ${GAME_PID:-} ]]; then kill "$GAME_PID" 2>/dev/null || true; fi' EXIT
+
 # start_game DATA_DIR [game options...]: starts the game and waits for its window.
 start_game() {
   local data=$1; shift
   mkdir -p "$data"
-  "$GAME" --data-dir "$data" --software --seed 7 "$@" > "$data/stdout.log" 2>&1 &
+  # GAME_PREFIX runs the game through another program (a network namespace of its own, say).
+  ${GAME_PREFIX:-} "$GAME" --data-dir "$data" --software --seed 7 "$@" > "$data/stdout.log" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 1 100); do
     WID=$(xdotool search --name '^BRINDALIA$' 2>/dev/null | head -n1 || true)
@@ -30,17 +58,30 @@ click() {
   sleep 0.15
 }
 
+# The menu's row of panel entries, in the order scenes/Scenes.cpp registers them: the canvas point of
+# entry NAME (the row is 700 units wide, entries at most 168 wide, 10 apart, centred).
+MENU_ENTRIES=(roster own form couples report)
+menu_entry() {
+  local i n=${#MENU_ENTRIES[@]}
+  for i in "${!MENU_ENTRIES[@]}"; do [[ ${MENU_ENTRIES[$i]} == "$1" ]] && break; done
+  awk -v i="$i" -v n="$n" 'BEGIN { w = (700 - 10 * (n - 1)) / n; if (w > 168) w = 168;
+    total = n * w + 10 * (n - 1); printf "%d 1098", 360 - total / 2 + w / 2 + i * (w + 10) }'
+}
+
 key() { xdotool key --window "$WID" "$@"; sleep 0.15; }
 
 # shot NAME: the game writes its current frame; it is copied to the output folder as NAME.png.
 shots() { { find "$1/screenshots" -name '*.png' 2>/dev/null || true; } | wc -l; }
+# A busy machine may not have the window taking keys yet: the key is pressed again, for up to 10 s.
 shot() {
   local data=$1 name=$2 before
   before=$(shots "$data")
-  key F12
-  for _ in $(seq 1 50); do
-    (( $(shots "$data") > before )) && break
-    sleep 0.1
+  for _ in 1 2 3 4; do
+    key F12
+    for _ in $(seq 1 25); do
+      (( $(shots "$data") > before )) && break 2
+      sleep 0.1
+    done
   done
   (( $(shots "$data") > before )) || { echo "no screenshot for $name"; return 1; }
   cp "$data/screenshots/shot-$((before + 1)).png" "$E2E_OUT/$name.png"

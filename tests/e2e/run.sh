@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every window test (tests/e2e/test_*.sh) against the given game binary under a fresh Xvfb.
+# Runs every window test (tests/e2e/test_*.sh), or those whose names hold FILTER, against the given game
+# binary under a fresh Xvfb:  tests/e2e/run.sh GAME [FILTER]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export GAME=$(realpath "$1")
@@ -16,8 +17,10 @@ export DISPLAY=":$display"
 for _ in $(seq 1 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 
 failed=0
+filter=${2:-}
 for t in tests/e2e/test_*.sh; do
   name=$(basename "$t" .sh)
+  [[ -z $filter || $name == *"$filter"* ]] || continue
   if bash "$t" > "$E2E_OUT/$name.log" 2>&1; then
     echo "window test $name: ok"
   else

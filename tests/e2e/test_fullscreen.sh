@@ -12,7 +12,7 @@ size() { identify -format '%wx%h' "$1"; }
 geometry() { xdotool getwindowgeometry "$WID" | awk '/Geometry/ { print $2 }'; }
 
 # Nothing ambient moves, so that two moments of the menu look alike.
-start_game "$data" --scene 1 --set IdiomaIni=1 --reduce-motion
+start_game "$data" --scene 1 --set IdiomaIni=1 --set pocoMovimiento=1
 sleep 1.5
 windowed=$(geometry)
 shot "$data" fullscreen-before

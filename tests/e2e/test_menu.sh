@@ -28,7 +28,7 @@ stop_game() {
 }
 
 # Canvas points of the controls (x right, y up on 720 x 1280).
-ENGLISH="360 444"; PLAY="360 563"; SETTINGS="662 1218"; SETTINGS_DONE="360 314"
+ENGLISH="360 444"; PLAY="360 563"; SETTINGS="662 1218"; SETTINGS_DONE="360 244"
 CARD="360 590"; WITH_NAMES="360 510"; WITHOUT_NAMES="360 350"; STAY="225 467"; EXIT="495 467"
 
 start_game "$data" --lang en

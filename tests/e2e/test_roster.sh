@@ -25,9 +25,9 @@ type_name() {
 }
 
 # Canvas points (x right, y up on 720 x 1280): the menu's start button, the first deck card, its play with
-# names; the roster's entry, its name field, its play and done controls (one spot).
+# names; the roster's entry (the first of two), its name field, its play and done controls (one spot).
 PLAY="360 563"; CARD="360 590"; WITH_NAMES="360 510"
-ROSTER_ENTRY="360 1098"; NAME_FIELD="297 1072"; ROSTER_PLAY="360 144"
+ROSTER_ENTRY=$(menu_entry roster); NAME_FIELD="297 1072"; ROSTER_PLAY="360 144"
 
 data=$(mktemp -d)
 start_game "$data" --scene 1 --set IdiomaIni=1

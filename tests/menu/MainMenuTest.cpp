@@ -117,6 +117,11 @@ TEST_P(CardWiring, TheTappedCardPlaysTheDeckItShows) {
   h.Prefs().SetInt(keys::conName, c.withNames ? 0 : 1);
   // Two players are seated already: with fewer, playing with names opens the roster first.
   for (const char* name : {"Ana", "Luis"}) engine::NumberedList(h.Prefs(), keys::Roster).Add(name);
+  // The own deck holds two truths and two dares: with fewer, playing it opens its editor first.
+  for (const char* text : {"a", "b"}) {
+    engine::NumberedList(h.Prefs(), keys::OwnTruths).Add(text);
+    engine::NumberedList(h.Prefs(), keys::OwnDares).Add(text);
+  }
   OpenModeSelection(h);
   CentreCard(h, c.card);
   ASSERT_TRUE(h.Tap(c.card));
@@ -268,9 +273,10 @@ TEST(MainMenu, LinksOpenTheConfiguredAddresses) {
   EXPECT_EQ(h.SceneIndex(), scene::Menu);
 }
 
-// operating system, "califi", rate button shown
+// operating system, the device has a review flow, "califi", rate button shown
 struct RateCase {
   const char* os;
+  bool reviewFlow;
   int califi;
   bool shown;
 };
@@ -280,18 +286,18 @@ class RateButton : public ::testing::TestWithParam<RateCase> {};
 TEST_P(RateButton, ShowsOnlyWhereTheStoreReviewExistsAndTheGameIsNotRatedYet) {
   Harness h;
   h.Platform().operatingSystem = GetParam().os;
+  h.Platform().reviewAvailable = GetParam().reviewFlow;
   h.Prefs().SetInt(keys::califi, GetParam().califi);
   LoadMenu(h);
   EXPECT_EQ(h.Visible("rateButton"), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, RateButton,
-                         ::testing::Values(RateCase{"Linux", 0, false}, RateCase{"Android", 0, true},
-                                           RateCase{"Android", 1, false}));
+                         ::testing::Values(RateCase{"Linux", false, 0, false}, RateCase{"Linux", true, 0, true},
+                                           RateCase{"Android", true, 0, true}, RateCase{"Android", true, 1, false}));
 
-TEST(MainMenu, RatingOnAndroidAsksTheStoreAndRemembersItOnceTheFlowEnds) {
+TEST(MainMenu, RatingAsksTheStoreAndRemembersItOnceTheFlowEnds) {
   Harness h;
-  h.Platform().operatingSystem = "Android";
   FuncioButt& menu = LoadMenu(h);
   ASSERT_TRUE(h.Tap("rateButton"));
   h.AdvanceGame(0.9);
@@ -305,7 +311,6 @@ TEST(MainMenu, RatingOnAndroidAsksTheStoreAndRemembersItOnceTheFlowEnds) {
 
 TEST(MainMenu, AFailedReviewRequestIsLoggedAndLaunchesNothing) {
   Harness h;
-  h.Platform().operatingSystem = "Android";
   h.Platform().reviewRequest = {-1, 0};
   FuncioButt& menu = LoadMenu(h);
   menu.Calificar();
@@ -315,11 +320,35 @@ TEST(MainMenu, AFailedReviewRequestIsLoggedAndLaunchesNothing) {
   EXPECT_TRUE(Log::Contains("-1"));
 }
 
-TEST(MainMenu, RatingElsewhereThanAndroidDoesNothing) {
+TEST(MainMenu, RatingWithoutAReviewFlowDoesNothing) {
   Harness h;
+  h.Platform().reviewAvailable = false;
   FuncioButt& menu = LoadMenu(h);
   menu.Calificar();
   h.AdvanceGame(3);
   EXPECT_EQ(Requests(h), 0);
   EXPECT_EQ(h.Prefs().GetInt(keys::califi), 0);
+}
+
+// A link that no browser takes says so and offers the address to copy, instead of doing nothing.
+TEST(MainMenu, ALinkNoBrowserTakesOffersItsAddress) {
+  Harness h;
+  h.Platform().browserOpens = false;
+  LoadMenu(h);
+  ASSERT_TRUE(h.Tap("Politica"));
+  h.AdvanceGame(1);
+  EXPECT_TRUE(h.Visible("Panel Enlace"));
+  EXPECT_EQ(h.Text("Texto Enlace"), Config{}.policyPage);
+  ASSERT_TRUE(h.Tap("Copiar Enlace"));
+  EXPECT_EQ(h.Platform().clipboard, Config{}.policyPage);
+  EXPECT_EQ(h.Text("Aviso Enlace"), "Address copied!");
+  EXPECT_TRUE(h.SaveScreenshot("menu-link-failed.png"));
+  h.Back();
+  h.AdvanceGame(1);
+  EXPECT_FALSE(h.Visible("Panel Enlace"));
+
+  h.Platform().browserOpens = true;
+  ASSERT_TRUE(h.Tap("Politica"));
+  h.AdvanceGame(1);
+  EXPECT_FALSE(h.Visible("Panel Enlace")) << "an address a browser took needs no word";
 }

@@ -83,6 +83,7 @@ TEST_F(MenuPanelsTest, TheOwnDeckPanelOpensFromItsCardInPlaceOfTheSelection) {
 
 TEST_F(MenuPanelsTest, WithoutAnOwnDeckPanelTheOwnDeckSheetOffersNoWriting) {
   Harness h;
+  MenuPanels::Unregister(MenuPanels::kOwnDeck);
   LoadMenu(h);
   OpenModeSelection(h);
   CentreCard(h, "Carta anadir");

@@ -24,9 +24,11 @@ inline void StubGameScene(Harness& h) {
   h.GetEngine().Scenes().Register(scene::Game, [](engine::Scene& s) { s.Root().AddChild("Juego"); });
 }
 
-// The menu after its first frame; the one-time language panel is taken as already seen.
+// The menu after its first frame; the one-time language panel is taken as already seen, and the question
+// of the decks for adults as answered.
 inline FuncioButt& LoadMenu(Harness& h) {
   if (h.Prefs().GetInt(keys::IdiomaIni) == 0) h.Prefs().SetInt(keys::IdiomaIni, 1);
+  if (h.Prefs().GetInt(keys::mayores) == 0) h.Prefs().SetInt(keys::mayores, 1);
   StubGameScene(h);
   h.Load(scene::Menu);
   h.Frame();

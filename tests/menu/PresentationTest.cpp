@@ -193,7 +193,7 @@ TEST(SmallBehaviours, AnimatedCloseHidesThePanelOnceTheAnimationHasRun) {
 TEST(SmallBehaviours, SharingHintShowsOnceEightSecondsAfterAStartWithTheCounterAtZeroOrBelow) {
   for (int counter : {0, -3}) {
     Harness h;
-    h.Prefs().SetInt(keys::IniCounter, counter);
+    h.Prefs().SetInt(keys::TutoCompartir, counter);
     Object* hint = nullptr;
     auto build = [&hint](engine::Scene& s) {
       hint = &s.Root().AddChild("Pista Compartir");
@@ -202,7 +202,7 @@ TEST(SmallBehaviours, SharingHintShowsOnceEightSecondsAfterAStartWithTheCounterA
     };
     LoadOwnScene(h, build);
     h.Frame();
-    EXPECT_EQ(h.Prefs().GetInt(keys::IniCounter), 5);
+    EXPECT_EQ(h.Prefs().GetInt(keys::TutoCompartir), 5);
     h.AdvanceGame(7.9);
     EXPECT_FALSE(hint->ActiveSelf());
     h.AdvanceGame(0.2);
@@ -211,7 +211,7 @@ TEST(SmallBehaviours, SharingHintShowsOnceEightSecondsAfterAStartWithTheCounterA
     LoadOwnScene(h, build);
     h.AdvanceGame(10);
     EXPECT_FALSE(hint->ActiveSelf());
-    EXPECT_EQ(h.Prefs().GetInt(keys::IniCounter), 5);
+    EXPECT_EQ(h.Prefs().GetInt(keys::TutoCompartir), 5);
   }
 }
 
@@ -237,7 +237,9 @@ TEST(LanguagePanel, ShowsOnTheFirstStartOnlyEvenWhenClosedWithoutAChoice) {
   EXPECT_FALSE(h.Visible("Panel Idioma"));
 }
 
-TEST(LanguagePanel, EnglishIsRecordedButLabelsKeepFollowingTheDevice) {
+// The panel's choice is recorded as it always was and, so that it is not a dead control, plays too: the
+// menu is built again in the chosen language.
+TEST(LanguagePanel, TheChoiceIsRecordedAndPlaysFromTheMenuBuiltAgain) {
   Harness h(Lang("es_ES"));
   StubGameScene(h);
   h.Load(scene::Menu);
@@ -245,8 +247,9 @@ TEST(LanguagePanel, EnglishIsRecordedButLabelsKeepFollowingTheDevice) {
   ASSERT_TRUE(h.Tap("Ingles"));
   h.Frame();
   EXPECT_EQ(h.Prefs().GetInt(keys::idioma), 1);
-  EXPECT_EQ(h.Find("Panel Idioma"), nullptr) << "the panel goes once a language is chosen";
-  EXPECT_EQ(Caption(h, "Boton Jugar"), "Jugar");
+  EXPECT_EQ(h.Prefs().GetInt(keys::lengua), 2);
+  EXPECT_FALSE(h.Visible("Panel Idioma")) << "the panel goes once a language is chosen";
+  EXPECT_EQ(Caption(h, "Boton Jugar"), "Play");
 }
 
 TEST(PromotionPanel, OpensFromSixRoundsForTwentyFourSecondsInPlaceOfTheTitle) {

@@ -19,7 +19,7 @@ TEST_P(MenuScreens, RenderInEachLanguage) {
   h.AdvanceReal(3);
   h.AdvanceGame(2);
   shot("language");
-  h.Tap("Ingles");
+  h.Back();  // dismissed: its Spanish or English would become the game's language
   h.AdvanceGame(6);
   shot("title");
   h.Tap("Boton Ajustes");

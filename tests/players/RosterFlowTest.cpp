@@ -7,9 +7,11 @@
 
 namespace {
 
-// The menu with the real game scene behind it, on a store whose language question was answered.
+// The menu with the real game scene behind it, on a store whose language question and adults' question
+// were answered.
 void LoadRealMenu(Harness& h) {
   h.Prefs().SetInt(keys::IdiomaIni, 1);
+  h.Prefs().SetInt(keys::mayores, 1);
   h.Load(scene::Menu);
   h.Frame();
 }

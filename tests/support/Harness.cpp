@@ -123,6 +123,11 @@ void Harness::Press(EditKey key) {
   Frame();
 }
 
+void Harness::Press(NavKey key) {
+  engine_->GetInput().navKeys.push_back(key);
+  Frame();
+}
+
 void Harness::Shake() {
   Input& in = engine_->GetInput();
   in.acceleration = {3.2f, 0.8f, -1.0f};

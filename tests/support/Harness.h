@@ -59,6 +59,7 @@ class Harness {
   void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
   void Type(const std::string& text);
   void Press(engine::EditKey key);
+  void Press(engine::NavKey key);  // keyboard play
   void Shake();
   void Back();
 

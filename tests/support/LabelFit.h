@@ -13,7 +13,8 @@
 #include "tests/support/Harness.h"
 
 // Shows every object of the loaded scene and checks that each translated label fits its box in all
-// eight languages at no less than 80 % of its font size. Subtrees named in `skip` check their own texts.
+// eight languages at no less than 80 % of its font size, measured as it is drawn (larger text included).
+// Subtrees named in `skip` check their own texts.
 inline void ExpectEveryTextFits(Harness& h, const std::set<std::string>& skip = {}) {
   std::function<void(engine::Object&)> show = [&](engine::Object& o) {
     o.SetActive(true);
@@ -37,7 +38,7 @@ inline void ExpectEveryTextFits(Harness& h, const std::set<std::string>& skip = 
     for (const std::string* text : {&t->Españols, &t->Ingless, &t->Portugues, &t->Frances, &t->Italiano,
                                     &t->Indonesio, &t->Ruso, &t->Aleman}) {
       EXPECT_FALSE(text->empty()) << label.GetObject().name;
-      auto lines = engine::LayoutText(fonts, *text, label.style, 1.0f, w, hgt);
+      auto lines = engine::LayoutText(fonts, *text, engine::ShownStyle(label.style), 1.0f, w, hgt);
       EXPECT_TRUE(lines.fits) << "\"" << *text << "\" does not fit \"" << label.GetObject().name << "\" (" << w << " x "
                               << hgt << ")";
       // Shrinking is the safety net, not the design: a text that needs much of it reads as cramped.

@@ -80,13 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                a.playOnStart = true;
                a.steps.rate = 30;
              }, 0.001, 1.0 / 30},
-        Idle{"AmbientTweenWithLessMotion", [](engine::Object& o, engine::Engine& e) {
-               e.reduceMotion = true;
-               auto& a = o.Add<engine::Animation>();
-               a.AddClip(Pulse());
-               a.playOnStart = true;
-               a.steps.rate = 30;
-             }, kNever, kNever},
         Idle{"Particles", [](engine::Object& o, engine::Engine&) {
                o.Add<engine::ParticleEffect>().Apply({.burst = 5, .playOnStart = true});
              }, 0, 0},

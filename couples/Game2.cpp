@@ -1,0 +1,167 @@
+#include "couples/Game2.h"
+
+#include <algorithm>
+
+#include "bottle/TextToSpeech.h"
+#include "couples/CoupleDecks.h"
+#include "couples/CoupleSentences.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game-state/GameLanguage.h"
+#include "game-state/Keys.h"
+#include "game-state/RoundWord.h"
+#include "game-state/SceneIndex.h"
+
+namespace {
+
+void Play(engine::Animation* a) {
+  if (a) a->Play();
+}
+void Stop(engine::Animation* a) {
+  if (a) a->Stop();
+}
+void Show(engine::Object* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+void Usable(engine::Button* b, bool usable) {
+  if (b) b->interactable = usable;
+}
+
+}  // namespace
+
+void Game2::Start() {
+  GetEngine().keepScreenAwake = true;
+  if (outsound) outsound->clip = sonidoChangeName;
+  if (outsound2) outsound2->clip = sonidoFinal;
+  xpresfM = Prefs().GetInt(keys::countMreal);
+  xpresfH = Prefs().GetInt(keys::countHreal);
+  lastH.assign(static_cast<std::size_t>(std::max(0, Prefs().GetInt(keys::hcount))), "");
+  lastM.assign(static_cast<std::size_t>(std::max(0, Prefs().GetInt(keys::mcount))), "");
+  // The names in slot order; an entry count larger than the names found would leave empty places to draw,
+  // so each list keeps only the places it filled.
+  auto load = [this](std::string_view prefix, int top, std::vector<std::string>& into) {
+    for (int n = 1; n <= top; ++n) {
+      std::string name = Prefs().GetString(std::string(prefix) + std::to_string(n));
+      if (name.empty() || incre >= static_cast<int>(into.size())) continue;
+      into[static_cast<std::size_t>(incre++)] = std::move(name);
+    }
+    into.resize(static_cast<std::size_t>(incre));
+  };
+  load(keys::HPrefix, xpresfH, lastH);
+  incre = 0;
+  // The cursor is not rewound after the women: the first cycle starts where their loading ended.
+  load(keys::MPrefix, xpresfM, lastM);
+  Stop(NullMenAni);
+  Stop(NullWomanAni);
+  GetModPareja = Prefs().GetInt(keys::ModParejas);
+  hablar_ = Prefs().GetInt(keys::habla) == 1;
+  Show(AniMujerNull, true);
+  Show(AniHombreNull, true);
+  Usable(Inibutton, true);
+  Show(VoRPanel, false);
+}
+
+void Game2::Cycle(const std::vector<std::string>& names, engine::Label* label) {
+  if (incre < static_cast<int>(names.size())) {
+    if (label) label->text = names[static_cast<std::size_t>(incre)];
+    if (outsound) outsound->Play();
+    ++incre;
+  } else {
+    incre = 0;
+  }
+  timeToShot = Clock().Time() + shotBetw;
+}
+
+void Game2::Update() {
+  if (starH && Clock().Time() >= timeToShot) Cycle(lastH, Hombre);
+  if (starM && Clock().Time() >= timeToShot) Cycle(lastM, Mujer);
+  // The next name flashes on game time: a sleeping loop wakes for it.
+  if ((starH || starM) && Clock().timeScale > 0) GetEngine().WakeWithin((timeToShot - Clock().Time()) / Clock().timeScale);
+}
+
+void Game2::IniciarH() {
+  float t1 = Rand().Range(kDrawMin, kDrawMax);
+  if (Hombre) Hombre->text = "?";
+  if (Mujer) Mujer->text = "?";
+  Play(NullMenAni);
+  Show(AniMujerNull, true);
+  Show(AniHombreNull, true);
+  ++RondaCount;
+  Prefs().SetInt(keys::Rounds, Prefs().GetInt(keys::Rounds) + 1);
+  if (const char* word = RoundWord(CurrentLanguage(*GetPlatform().device)); word && Ronda)
+    Ronda->text = word + std::to_string(RondaCount);
+  Usable(Inibutton, false);
+  Show(VoRPanel, false);
+  Invoke(&Game2::IniciarHombre, t1);
+  starH = true;
+  starM = false;
+}
+
+void Game2::IniciarHombre() {
+  float t2 = Rand().Range(kDrawMin, kDrawMax);
+  Stop(NullMenAni);
+  Play(NullWomanAni);
+  Invoke(&Game2::GenerarHOMBRES, kPickDelay);
+  Invoke(&Game2::IniciarMujer, t2);
+  starH = false;
+  starM = true;
+}
+
+void Game2::GenerarHOMBRES() {
+  if (outsound2) outsound2->Play();
+  Play(MenNameAni);
+  incre = 0;
+}
+
+void Game2::IniciarMujer() {
+  starH = false;
+  starM = false;
+  Stop(NullWomanAni);
+  Stop(NullMenAni);
+  Invoke(&Game2::GeneradorMUJERES, kPickDelay);
+  Show(VoRPanel, true);
+  engine::Log::Info("Pareja de la ronda " + std::to_string(RondaCount) + ": " + (Hombre ? Hombre->text : "") + " y " +
+                    (Mujer ? Mujer->text : ""));
+}
+
+void Game2::GeneradorMUJERES() {
+  if (outsound2) outsound2->Play();
+  Play(womanNameAni);
+  incre = 0;
+}
+
+void Game2::GENERARverdad() { Generar(true); }
+void Game2::GENERARretos() { Generar(false); }
+
+void Game2::Generar(bool truth) {
+  GameLanguage language = CurrentLanguage(*GetPlatform().device);
+  int set = CoupleContentSet(GetModPareja);
+  auto it = set < 0 || language == GameLanguage::None
+                ? decks.end()
+                : decks.find(CouplesDeckName(truth ? DeckKind::Truth : DeckKind::Dare, set, language));
+  engine::Label* target = truth ? Verdad : Reto;
+  if (it != decks.end() && !it->second.empty() && target) {
+    const auto& deck = it->second;
+    int c = Rand().Range(1, static_cast<int>(deck.size()) + 1);
+    std::string man = Hombre ? Hombre->text : "", woman = Mujer ? Mujer->text : "";
+    std::string shown;
+    // The last non-empty entry among the first c.
+    for (int i = 0; i < c; ++i)
+      if (const std::string& entry = deck[static_cast<std::size_t>(i)]; !entry.empty())
+        shown = truth ? TruthSentence(man, entry, woman, language) : DareSentence(woman, entry, man);
+    if (!shown.empty()) {
+      target->text = shown;
+      engine::Log::Info((truth ? "Verdad: " : "Reto: ") + shown);
+      if (hablar_ && textSSpeech) textSSpeech->MakeCharacterSpeak(shown);
+    }
+  }
+  Usable(Inibutton, true);
+}
+
+void Game2::SalirButton() { LoadScene(scene::Menu); }

@@ -1,0 +1,290 @@
+#include "engine/desktop/SsePush.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/desktop/DesktopNetwork.h"
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+}  // namespace
+
+struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
+  Options options;
+  Poster toMain;
+  int status = kAvailable;
+
+  // Main thread only.
+  std::function<void(const std::string&)> onToken;
+  std::function<void(const PushMessage&)> onMessage;
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::string token;
+  std::string lastError;
+  std::string lastEventId;
+  struct Waiting {
+    Answer<PushToken> answer;
+    Clock::time_point deadline;
+  };
+  std::vector<Waiting> waiting;
+  std::thread worker;
+
+  // The stream being read (worker thread only).
+  std::string buffer, event, data;
+
+  bool Stopping() {
+    std::lock_guard lock(mutex);
+    return stopping;
+  }
+
+  // Runs a task on the main thread, if this client still exists by then.
+  void Post(std::function<void(State&)> task) {
+    std::weak_ptr<State> weak = shared_from_this();
+    if (toMain) toMain([weak, task = std::move(task)] {
+        if (auto s = weak.lock()) task(*s);
+      });
+  }
+
+  void Reply(std::vector<Waiting> done, PushToken value) {
+    if (done.empty()) return;
+    Post([done = std::move(done), value](State&) mutable {
+      for (auto& w : done) w.answer.Set(value);
+    });
+  }
+
+  // Token requests that waited too long fail; returns the nearest deadline still ahead.
+  Clock::time_point ExpireWaiting() {
+    std::vector<Waiting> expired;
+    Clock::time_point nearest = Clock::time_point::max();
+    std::string why;
+    {
+      std::lock_guard lock(mutex);
+      auto now = Clock::now();
+      for (auto it = waiting.begin(); it != waiting.end();) {
+        if (it->deadline <= now) {
+          expired.push_back(std::move(*it));
+          it = waiting.erase(it);
+        } else {
+          nearest = std::min(nearest, it->deadline);
+          ++it;
+        }
+      }
+      why = lastError.empty() ? "no token arrived in time" : "no token arrived in time: " + lastError;
+    }
+    Reply(std::move(expired), {TaskOutcome::Failed, "", why});
+    return nearest;
+  }
+
+  void Dispatch() {
+    if (!data.empty() && data.back() == '\n') data.pop_back();
+    std::string name = event.empty() ? "message" : event;
+    event.clear();
+    std::string payload = std::exchange(data, {});
+    if (name == "token") {
+      if (payload.empty()) return;
+      std::vector<Waiting> done;
+      {
+        std::lock_guard lock(mutex);
+        token = payload;
+        done.swap(waiting);
+      }
+      Reply(std::move(done), {TaskOutcome::Completed, payload, ""});
+      Post([payload](State& s) {
+        if (s.onToken) s.onToken(payload);
+      });
+    } else if (name == "message") {
+      auto message = ParseMessage(payload);
+      if (!message) {
+        Log::Warn("A push message that is not one was ignored");
+        return;
+      }
+      Post([m = *message](State& s) {
+        if (s.onMessage) s.onMessage(m);
+      });
+    }
+  }
+
+  void Line(std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) {
+      if (!data.empty() || !event.empty()) Dispatch();
+      return;
+    }
+    if (line[0] == ':') return;  // a comment: the server keeping the line alive
+    std::size_t colon = line.find(':');
+    std::string field = line.substr(0, colon);
+    std::string value = colon == std::string::npos ? "" : line.substr(colon + 1);
+    if (!value.empty() && value[0] == ' ') value.erase(0, 1);
+    if (field == "event") event = value;
+    else if (field == "data") data += value + "\n";
+    else if (field == "id") {
+      std::lock_guard lock(mutex);
+      lastEventId = value;
+    }
+  }
+
+  static size_t Write(char* bytes, size_t size, size_t n, void* self) {
+    auto& s = *static_cast<State*>(self);
+    s.buffer.append(bytes, size * n);
+    for (std::size_t end; (end = s.buffer.find('\n')) != std::string::npos;) {
+      std::string line = s.buffer.substr(0, end);
+      s.buffer.erase(0, end + 1);
+      s.Line(std::move(line));
+    }
+    return size * n;
+  }
+
+  static int Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto& s = *static_cast<State*>(self);
+    s.ExpireWaiting();
+    return s.Stopping() ? 1 : 0;
+  }
+
+  // One connection, read until it ends. True when the server opened an event stream.
+  bool Stream() {
+    buffer.clear();
+    event.clear();
+    data.clear();
+    CURL* curl = curl_easy_init();
+    if (!curl) return false;
+    curl_slist* headers = curl_slist_append(nullptr, "Accept: text/event-stream");
+    headers = curl_slist_append(headers, "Cache-Control: no-cache");
+    {
+      std::lock_guard lock(mutex);
+      if (!lastEventId.empty()) headers = curl_slist_append(headers, ("Last-Event-ID: " + lastEventId).c_str());
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, options.endpoint.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options.allowLoopbackHttp ? "https,http" : "https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.silenceSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &State::Write);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &State::Progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    CURLcode rc = curl_easy_perform(curl);
+    long code = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    bool opened = code == 200;
+    if (rc != CURLE_OK && !Stopping()) {
+      std::string why = curl_easy_strerror(rc);
+      {
+        std::lock_guard lock(mutex);
+        lastError = why;
+      }
+      Log::Warn("The push stream " + std::string(opened ? "dropped" : "could not be opened") + ": " + why);
+    }
+    return opened;
+  }
+
+  void Run() {
+    double retry = options.firstRetrySeconds;
+    while (!Stopping()) {
+      if (Stream()) retry = options.firstRetrySeconds;
+      auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(retry));
+      retry = std::min(retry * 2, options.lastRetrySeconds);
+      for (;;) {
+        auto nearest = std::min(until, ExpireWaiting());
+        std::unique_lock lock(mutex);
+        if (wake.wait_until(lock, nearest, [this] { return stopping; })) return;
+        if (Clock::now() >= until) break;
+      }
+    }
+  }
+};
+
+SsePush::SsePush(Options options, Poster toMainThread) : state_(std::make_shared<State>()) {
+  StartCurl();
+  state_->options = std::move(options);
+  state_->toMain = std::move(toMainThread);
+  const std::string& url = state_->options.endpoint;
+  bool loopback = state_->options.allowLoopbackHttp &&
+                  (StartsWith(url, "http://127.0.0.1:") || StartsWith(url, "http://127.0.0.1/"));
+  curl_version_info_data* curl = curl_version_info(CURLVERSION_NOW);
+  if (url.empty()) state_->status = kNoEndpoint;
+  else if (!StartsWith(url, "https://") && !loopback) state_->status = kEndpointNotSecure;
+  else if (!curl || !(curl->features & CURL_VERSION_SSL)) state_->status = kNoTls;
+}
+
+SsePush::~SsePush() {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->stopping = true;
+  }
+  state_->wake.notify_all();
+  if (state_->worker.joinable()) state_->worker.join();
+}
+
+Answer<PushDependencies> SsePush::CheckAndFixDependencies() {
+  Answer<PushDependencies> answer;
+  answer.Set({TaskOutcome::Completed, state_->status, ""});
+  return answer;
+}
+
+void SsePush::SetHandlers(std::function<void(const std::string&)> onToken,
+                          std::function<void(const PushMessage&)> onMessage) {
+  state_->onToken = std::move(onToken);
+  state_->onMessage = std::move(onMessage);
+  if (state_->status != kAvailable || state_->worker.joinable()) return;
+  state_->worker = std::thread([s = state_.get()] { s->Run(); });
+}
+
+Answer<PushToken> SsePush::GetToken() {
+  Answer<PushToken> answer;
+  if (state_->status != kAvailable) {
+    answer.Set({TaskOutcome::Failed, "", "no push service is configured"});
+    return answer;
+  }
+  std::lock_guard lock(state_->mutex);
+  if (!state_->token.empty()) {
+    answer.Set({TaskOutcome::Completed, state_->token, ""});
+    return answer;
+  }
+  auto wait = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(state_->options.tokenWaitSeconds));
+  state_->waiting.push_back({answer, Clock::now() + wait});
+  state_->wake.notify_all();
+  return answer;
+}
+
+std::optional<PushMessage> SsePush::ParseMessage(const std::string& text) {
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  PushMessage m;
+  auto str = [](const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
+  };
+  m.from = str(doc, "from");
+  if (auto n = doc.find("notification"); n != doc.end() && n->is_object())
+    m.notification = PushMessage::Notice{str(*n, "title"), str(*n, "body")};
+  if (auto d = doc.find("data"); d != doc.end() && d->is_object())
+    for (auto& [key, value] : d->items()) m.data.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+  return m;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "services/Inicount.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/platform/Platform.h"
+#include "game-state/Keys.h"
+#include "services/DayString.h"
+
+void Inicount::ComproCali() {
+  engine::Platform& p = GetPlatform();
+  engine::LocalDate today = p.device ? p.device->Today() : engine::LocalDate{};
+  NowTime = DiaString(today, p.device ? CurrentLanguage(*p.device) : GameLanguage::English);
+  Oldtiempo = Prefs().GetString(keys::OldTime);
+  IniCount = Prefs().GetInt(keys::IniCounter);
+
+  if (Oldtiempo.empty()) {
+    Prefs().SetString(keys::OldTime, NowTime);
+  } else if (!SameDay(Oldtiempo, NowTime)) {
+    Prefs().SetInt(keys::IniCounter, Prefs().GetInt(keys::IniCounter) + 1);
+    Prefs().SetString(keys::OldTime, NowTime);
+  }
+
+  if (IniCount == 2) {
+    Invoke(&Inicount::MostrarPanel, kDelay);
+    Prefs().SetInt(keys::IniCounter, 0);
+  } else if (PanelCalifi) {
+    PanelCalifi->SetActive(false);
+  }
+  engine::Log::Info("Numero de inicios Calificacion; " + std::to_string(IniCount));
+  engine::Log::Info("Fecha vieja: " + Oldtiempo + " Nueva fecha: " + NowTime);
+}
+
+void Inicount::MostrarPanel() {
+  if (PanelCalifi) PanelCalifi->SetActive(true);
+}
+
+void Inicount::Calificar() {
+  if (GetPlatform().browser && !storePage.empty()) GetPlatform().browser->Open(storePage);
+  Prefs().SetInt(keys::califi, 1);
+}
+
+void Inicount::AhoraNo() { Prefs().SetInt(keys::IniCounter, 0); }

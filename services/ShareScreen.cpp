@@ -1,0 +1,15 @@
+#include "services/ShareScreen.h"
+
+#include "engine/platform/Platform.h"
+#include "services/ScreenCapture.h"
+#include "services/ShareToast.h"
+
+engine::Routine ShareScreen::ShareScreenshot() {
+  co_await EndOfFrame();
+  engine::Platform& p = GetPlatform();
+  if (!p.images) co_return;
+  std::string path = WriteScreenshot(p, p.images->ScreenSize());
+  if (path.empty() || !p.share) co_return;
+  engine::ShareReceipt receipt = p.share->ShareFile(path, kSubject, kText + storePage);
+  if (ShareToast* toast = ShareToast::Of(*this)) toast->Mostrar(receipt);
+}

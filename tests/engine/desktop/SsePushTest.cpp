@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/desktop/SsePush.h"
+#include "tests/menu/MenuTestSupport.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/PostedTasks.h"
+
+using engine::Log;
+using engine::SsePush;
+
+namespace {
+
+// A push client for a test's own event stream on this machine.
+SsePush::Options Local(const std::string& url) {
+  SsePush::Options o;
+  o.endpoint = url;
+  o.allowLoopbackHttp = true;
+  o.firstRetrySeconds = 0.05;
+  return o;
+}
+
+LocalServer::Reply Stream(std::vector<std::string> chunks) {
+  LocalServer::Reply r;
+  r.stream = std::move(chunks);
+  return r;
+}
+
+}  // namespace
+
+// configured address, test override for this machine -> dependency status
+struct EndpointCase {
+  const char* endpoint;
+  bool loopbackOverride;
+  int status;
+};
+
+class PushEndpoint : public ::testing::TestWithParam<EndpointCase> {};
+
+TEST_P(PushEndpoint, OnlyAnHttpsStreamIsAvailable) {
+  SsePush::Options o;
+  o.endpoint = GetParam().endpoint;
+  o.allowLoopbackHttp = GetParam().loopbackOverride;
+  SsePush push(o, [](std::function<void()>) {});
+  auto answer = push.CheckAndFixDependencies();
+  ASSERT_TRUE(answer.Ready());
+  EXPECT_EQ(answer.Value().status, GetParam().status);
+  if (GetParam().status != SsePush::kAvailable) {
+    auto token = push.GetToken();
+    ASSERT_TRUE(token.Ready());
+    EXPECT_EQ(token.Value().outcome, engine::TaskOutcome::Failed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, PushEndpoint,
+                         ::testing::Values(EndpointCase{"", false, SsePush::kNoEndpoint},
+                                           EndpointCase{"http://push.example/stream", false, SsePush::kEndpointNotSecure},
+                                           EndpointCase{"http://push.example/stream", true, SsePush::kEndpointNotSecure},
+                                           EndpointCase{"http://127.0.0.1:9/stream", false, SsePush::kEndpointNotSecure},
+                                           EndpointCase{"http://127.0.0.1:9/stream", true, SsePush::kAvailable},
+                                           EndpointCase{"https://push.example/stream", false, SsePush::kAvailable}));
+
+// The menu's push start-up with the real client: the token and a message pushed by a local server reach
+// the log on the main thread, the token itself never.
+TEST(SsePush, AMessagePushedByTheServerIsLogged) {
+  const std::string message =
+      R"({"from": "operators", "notification": {"title": "Fiesta", "body": "Nuevo mazo"}, "data": {"deck": "locos"}})";
+  LocalServer server({1, 20}, [&](const LocalServer::Request&) {
+    return Stream({": keep-alive\n\n", "event: token\ndata: tok-7f3a\n\n", "event: message\ndata: " + message + "\n\n"});
+  });
+  ASSERT_TRUE(server.Ok());
+  Harness h;
+  PostedTasks tasks;
+  SsePush push(Local(server.Url("/push")), tasks.Into(h.GetEngine()));
+  h.Platform().Get().push = &push;
+  LoadMenu(h);
+  // The token handler and the message come through the main thread, and so does the token answer when the
+  // menu asked for it before the token came.
+  for (std::size_t n = 2; n <= 3 && !Log::Contains("Received a new message"); ++n) {
+    ASSERT_TRUE(tasks.WaitFor(n));
+    h.Frames(2);
+  }
+
+  ASSERT_TRUE(server.WaitForRequests(1));
+  EXPECT_EQ(server.Requests()[0].headers["accept"], "text/event-stream");
+  EXPECT_TRUE(Log::Contains("Push messaging started successfully"));
+  EXPECT_TRUE(Log::Contains("Received a push token"));
+  EXPECT_FALSE(Log::Contains("tok-7f3a")) << "the token is never written down";
+  for (const char* line : {"Received a new message from: operators", "Title: Fiesta", "Body: Nuevo mazo", "Data:",
+                           "  deck: locos"})
+    EXPECT_TRUE(Log::Contains(line)) << line;
+}
+
+TEST(SsePush, ADroppedStreamIsOpenedAgainAndGoesOnFromItsLastEvent) {
+  int calls = 0;
+  LocalServer server({2, 20}, [&](const LocalServer::Request&) {
+    return ++calls == 1 ? Stream({"id: 41\nevent: ping\ndata: x\n\n"}) : Stream({"event: token\ndata: again\n\n"});
+  });
+  PostedTasks tasks;
+  SsePush push(Local(server.Url("/push")), tasks.Queue());
+  auto token = push.GetToken();
+  push.SetHandlers(nullptr, nullptr);
+  ASSERT_TRUE(tasks.WaitFor(1));
+  tasks.RunAll();
+  ASSERT_TRUE(token.Ready());
+  EXPECT_EQ(token.Value().outcome, engine::TaskOutcome::Completed);
+  EXPECT_EQ(token.Value().token, "again");
+  auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].headers["last-event-id"], "41");
+}
+
+TEST(SsePush, ATokenThatNeverComesFailsTheRequestInBoundedTime) {
+  LocalServer server({1, 20}, [](const LocalServer::Request&) { return Stream({": nothing\n\n"}); });
+  PostedTasks tasks;
+  SsePush::Options o = Local(server.Url("/push"));
+  o.tokenWaitSeconds = 0.3;
+  SsePush push(o, tasks.Queue());
+  push.SetHandlers(nullptr, nullptr);
+  auto token = push.GetToken();
+  ASSERT_TRUE(tasks.WaitFor(1));
+  tasks.RunAll();
+  ASSERT_TRUE(token.Ready());
+  EXPECT_EQ(token.Value().outcome, engine::TaskOutcome::Failed);
+  EXPECT_NE(token.Value().error.find("no token"), std::string::npos) << token.Value().error;
+}
+
+// the data of a message event -> sender, notification part, data pairs
+TEST(SsePush, MessagesAreReadFromTheirJson) {
+  auto full = SsePush::ParseMessage(R"({"from":"ops","notification":{"title":"T","body":"B"},"data":{"a":"1","n":2}})");
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->from, "ops");
+  ASSERT_TRUE(full->notification);
+  EXPECT_EQ(full->notification->title, "T");
+  EXPECT_EQ(full->data, (std::vector<std::pair<std::string, std::string>>{{"a", "1"}, {"n", "2"}}));
+  auto bare = SsePush::ParseMessage(R"({"from":"ops"})");
+  ASSERT_TRUE(bare);
+  EXPECT_FALSE(bare->notification);
+  EXPECT_TRUE(bare->data.empty());
+  EXPECT_FALSE(SsePush::ParseMessage("not json"));
+  EXPECT_FALSE(SsePush::ParseMessage("[1]"));
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/ui/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Widgets.h"
+#include "game-ui/Accessibility.h"
+#include "menu/IntroScene.h"
+#include "menu/RulesPanels.h"
+#include "tests/bottle/BottleFixture.h"
+#include "tests/menu/MenuTestSupport.h"
+#include "tests/support/LabelFit.h"
+#include "tests/support/TestScene.h"
+
+namespace {
+
+// WCAG's contrast ratio of two opaque colours.
+double Contrast(engine::Color a, engine::Color b) {
+  auto lum = [](engine::Color c) {
+    auto f = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b);
+  };
+  double x = lum(a), y = lum(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+void Each(engine::Object& o, const std::function<void(engine::Object&)>& f) {
+  f(o);
+  for (auto& child : o.Children()) Each(*child, f);
+}
+
+// Particles alive anywhere in the scene, and looping animations under way.
+int Moving(Harness& h) {
+  int n = 0;
+  Each(h.Scene().Root(), [&n](engine::Object& o) {
+    if (auto* fx = o.Get<engine::ParticleEffect>()) n += fx->IsPlaying() ? 1 : 0;
+    if (auto* a = o.Get<engine::Animation>(); a && a->IsPlaying("Pulse")) ++n;
+  });
+  return n;
+}
+
+}  // namespace
+
+// scene | what loads it | subtrees checked elsewhere
+struct FitCase {
+  const char* scene;
+  std::function<void(Harness&)> load;
+  std::set<std::string> skip;
+};
+class LargerText : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(LargerText, EveryTextStillFitsItsBoxInAllEightLanguages) {
+  Harness h;
+  h.Prefs().SetInt(keys::letraGrande, 1);
+  GetParam().load(h);
+  ASSERT_EQ(engine::Theme::Current().textScale, kLargerText);
+  ExpectEveryTextFits(h, GetParam().skip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, LargerText,
+    ::testing::Values(FitCase{"menu", [](Harness& h) { LoadMenu(h); }, {"Voz IA"}},  // it checks its own texts
+                      FitCase{"intro", [](Harness& h) { LoadOwnScene(h, BuildIntroScene); }, {}},
+                      FitCase{"rules", [](Harness& h) { LoadOwnScene(h, [](engine::Scene& s) { BuildRulesPanels(s.Root()); }); }, {}},
+                      FitCase{"game",
+                              [](Harness& h) {
+                                h.Prefs().SetInt(keys::Modo, mode::Locos);
+                                h.Prefs().SetInt(keys::conName, 1);
+                                for (const char* n : {"Ana", "Luis", "Eva"}) engine::NumberedList(h.Prefs(), keys::Roster).Add(n);
+                                h.Load(scene::Game);
+                                h.Frame();
+                              },
+                              {"Reglas"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+TEST(LargerText, LabelsGrowWhereTheyHaveRoomAndNeverShrinkBelowTheirSize) {
+  engine::TextStyle given;
+  given.size = 30;
+  given.minSize = 20;
+  engine::Theme::Current().textScale = kLargerText;
+  engine::TextStyle shown = engine::ShownStyle(given);
+  EXPECT_FLOAT_EQ(shown.size, 37.5f);
+  EXPECT_FLOAT_EQ(shown.minSize, 20) << "the smallest it may shrink to stays as given";
+  given.minSize = 0;  // a label that never shrinks may shrink back to its own size
+  EXPECT_FLOAT_EQ(engine::ShownStyle(given).minSize, 30);
+}
+
+TEST(ReduceMotion, NoParticlesNoPulsesAndAShortSpinThroughAWholeGame) {
+  BottleGame::Setup s{{"Ana", "Luis", "Eva"}, mode::Locos, 5};
+  BottleGame g(s);
+  g.h.Prefs().SetInt(keys::pocoMovimiento, 1);
+  g.h.Load(scene::Game);
+  g.h.Frame();
+  EXPECT_EQ(Moving(g.h), 0);
+  g.h.Tap("Button Girar");
+  g.h.AdvanceGame(6.05);
+  EXPECT_FALSE(g.Bottle().Ongiro) << "the spin is short";
+  g.h.AdvanceGame(4.05);
+  ASSERT_TRUE(g.h.Visible("Panel Eleccion"));
+  for (int turn = 0; turn < 5; ++turn) {
+    if (turn > 0) {
+      g.h.Tap("Button Girar");
+      g.h.AdvanceGame(10.1);
+    }
+    g.Dare();
+    g.h.AdvanceGame(6);  // the emoji burst of a drawn task
+    EXPECT_EQ(Moving(g.h), 0) << "turn " << turn;
+    g.TapIn("Panel Reto", "Button Cumplido");
+    g.h.AdvanceGame(11);
+  }
+  ASSERT_TRUE(g.h.Visible("Panel Fin Con Nombres"));
+  g.h.AdvanceGame(2);
+  EXPECT_EQ(Moving(g.h), 0) << "no confetti for the winner";
+}
+
+TEST(ReduceMotion, TheMenuKeepsStillAndItsTransitionsAreShort) {
+  Harness h;
+  h.Prefs().SetInt(keys::pocoMovimiento, 1);
+  LoadMenu(h);
+  OpenModeSelection(h);
+  CentreCard(h, "Carta caliente");
+  h.Tap("Carta caliente");
+  h.AdvanceGame(0.5);
+  EXPECT_EQ(Moving(h), 0);
+  auto* sheet = h.Find("Hoja Mazo Tarjeta");
+  EXPECT_FLOAT_EQ(sheet->transform.scale.x, 1) << "the sheet's opening is over in a fraction of its time";
+}
+
+TEST(HighContrast, EveryTextColourStandsAtSevenToOneOnEverySurfaceAndControl) {
+  engine::Theme t = engine::Theme::HighContrast();
+  for (engine::Color text : {t.text, t.textMuted, t.gold, t.accent, t.primary, t.danger})
+    for (engine::Color surface : {t.background, t.surface, t.surfaceRaised})
+      EXPECT_GE(Contrast(text, surface), 7.0);
+  Harness h;
+  h.Prefs().SetInt(keys::altoContraste, 1);
+  LoadTestScene(h, [](engine::Scene& s) {
+    for (auto style : {engine::ButtonStyle::Primary, engine::ButtonStyle::Secondary, engine::ButtonStyle::Success,
+                       engine::ButtonStyle::Danger, engine::ButtonStyle::Gold, engine::ButtonStyle::Ghost})
+      engine::MakeButton(s.Root(), "Boton " + std::to_string(static_cast<int>(style)), engine::RectLayout::Fill(), "Text", style);
+  });
+  ASSERT_TRUE(engine::Theme::Current().highContrast);
+  for (int style = 0; style < 6; ++style) {
+    engine::Object* b = h.Find("Boton " + std::to_string(style));
+    auto* fill = b->Get<engine::Panel>();
+    engine::Color ink = engine::ButtonText(*b)->style.color;
+    EXPECT_GE(Contrast(ink, fill->color), 7.0) << style;
+    EXPECT_GE(Contrast(ink, fill->topColor.value_or(fill->color)), 7.0) << style;
+  }
+}
