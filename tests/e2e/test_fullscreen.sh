@@ -11,8 +11,8 @@ x_shot() { import -window "$WID" "$E2E_OUT/$1.png"; }
 size() { identify -format '%wx%h' "$1"; }
 geometry() { xdotool getwindowgeometry "$WID" | awk '/Geometry/ { print $2 }'; }
 
-# Nothing ambient moves, so that two moments of the menu look alike.
-start_game "$data" --scene 1 --set IdiomaIni=1 --set pocoMovimiento=1
+# Nothing ambient moves and no hint comes up, so that two moments of the menu look alike.
+start_game "$data" --scene 1 --set IdiomaIni=1 --set pocoMovimiento=1 --set TutoCompartir=5
 sleep 1.5
 windowed=$(geometry)
 shot "$data" fullscreen-before
