@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -74,6 +76,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_flag("--fullscreen", out.fullscreen, "Fill the screen");
   app.add_flag("--headless", out.headless, "No window: draw offscreen, take no input");
   app.add_flag("--software", out.software, "Draw with the software renderer instead of the GPU");
+  std::vector<std::string> drivers;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name) drivers.emplace_back(info.name);
+  }
+  app.add_option("--renderer", out.renderer, "Draw with this SDL renderer, even an emulated GPU")->check(CLI::IsMember(drivers));
+  app.add_option("--frame-log", out.frameLog, "Write the timings of every frame to this file (for benchmarks)");
   app.add_option("--quit-after", out.quitAfter, "Quit cleanly after this many real seconds")
       ->check(CLI::PositiveNumber);
   app.add_option("--screenshot", out.screenshot, "On quitting, write the last frame to this PNG file");

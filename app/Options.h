@@ -14,6 +14,8 @@ struct Options {
   bool fullscreen = false;
   bool headless = false;
   bool software = false;
+  std::string renderer;     // an SDL render driver; empty: the best real one
+  std::string frameLog;     // a file for one line of timings per frame
   double quitAfter = 0;  // real seconds; 0 runs until closed
   std::string screenshot;
   std::optional<std::uint64_t> seed;

@@ -1,6 +1,8 @@
 // BRINDALIA: the command line, the choice of backend and the main loop.
 #include <SDL.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,11 +48,42 @@ bool SaveScreenshot(engine::Images& images, engine::Files& files, const std::str
   return true;
 }
 
+// One line per frame for the benchmarks: when it started, the work until its pixels were shown, and
+// whether anything was drawn, in microseconds since the program started.
+class FrameLog {
+ public:
+  explicit FrameLog(const std::string& path) {
+    if (!path.empty()) file_ = std::fopen(path.c_str(), "w");
+  }
+  ~FrameLog() {
+    if (file_) std::fclose(file_);
+  }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+  void Add(double start, double work, bool drawn, std::uint64_t pixels) {
+    if (file_) std::fprintf(file_, "%.0f %.0f %d %llu\n", start * 1e6, work * 1e6, drawn ? 1 : 0, static_cast<unsigned long long>(pixels));
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// Sleeping longer than this between frames gains nothing and would hide a time-driven change that no
+// behaviour announced.
+constexpr double kLongestSleep = 0.5;
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  using Clock = std::chrono::steady_clock;
+  const auto launched = Clock::now();
+  auto since = [&launched](Clock::time_point t) { return std::chrono::duration<double>(t - launched).count(); };
   Options options;
   if (auto exit = ParseOptions(argc, argv, options)) return *exit;
+  // Pictures (rasters, textures, the surfaces SDL draws through) come from the heap, not from a mapping
+  // made and unmade, page by page, at every frame; the heap is given back when a scene is left.
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
 
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // On a machine without a GPU the software renderer is far cheaper than an emulated one.
@@ -80,40 +113,59 @@ int main(int argc, char** argv) {
     engine::DesktopPlatform& platform;
     ~CloseDoor() { platform.SetMainThreadPoster({}); }
   } closeDoor{platform};
+  // A task posted from another thread wakes the loop out of its sleep.
+  Uint32 wakeEvent = SDL_RegisterEvents(1);
+  engine.onPosted = [wakeEvent] {
+    SDL_Event e{};
+    e.type = wakeEvent;
+    SDL_PushEvent(&e);
+  };
   RegisterScenes(engine);
   if (!engine.Scenes().Has(options.scene)) {
     std::fprintf(stderr, "brindalia: --scene %d: this version has no such scene\n", options.scene);
     return 2;
   }
 
-  engine::SdlWindow window({"BRINDALIA", ResourceDir() + "/assets/app-icon.svg", options.fullscreen,
-                            options.software || options.headless, options.headless ? 720 : 0,
-                            options.headless ? 1280 : 0});
+  engine::SdlWindow::Options look;
+  look.iconPath = ResourceDir() + "/assets/app-icon.svg";
+  look.fullscreen = options.fullscreen;
+  look.software = options.software || options.headless;
+  look.renderer = options.renderer;
+  look.width = options.headless ? 720 : 0;
+  look.height = options.headless ? 1280 : 0;
+  engine::SdlWindow window(look);
   if (!window.Ok()) return 1;
   platform.GetImages().SetRenderer(window.Renderer());
   engine::Painter painter(window.Renderer(), platform.GetImages());
   painter.SetRasterCacheDir(options.dataDir + "/cache");
+  painter.SetKeepsPixels(window.IsSoftware());
+  painter.SetTargetFormat(SDL_GetWindowPixelFormat(window.Window()));
   engine::EventSystem events;
   events.onTextInput = [&window](bool on) { window.SetTextInput(on); };
   engine.dispatchInput = [&events](engine::Scene& s, engine::Input& in) { events.Dispatch(s, in); };
+  bool drawn = false;
   engine.render = [&](engine::Scene& s) {
     int w = 0, h = 0;
     window.OutputSize(w, h);
-    engine::RenderScene(s, painter, w, h);
+    drawn = engine::RenderScene(s, painter, w, h);
   };
 
   engine.Scenes().LoadNow(options.scene);
 
-  using Clock = std::chrono::steady_clock;
   auto start = Clock::now(), last = start;
   int shots = 0;
+  bool firstShown = false;
+  FrameLog frameLog(options.frameLog);
+  double plannedSleep = 0;
   for (;;) {
     auto frameStart = Clock::now();
+    const engine::Scene* sceneBefore = engine.ActiveScene();
     bool open = window.PollEvents(engine, painter);
     double dt = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
-    // A long stall (a dragged window, a slow disk) must not make the game jump ahead.
-    engine.Frame(std::min(dt, 0.1));
+    // A long stall (a dragged window, a slow disk) must not make the game jump ahead; a sleep the loop
+    // chose is time that really passed.
+    engine.Frame(std::min(dt, std::max(0.1, plannedSleep + 0.1)));
     bool timeUp = options.quitAfter > 0 && std::chrono::duration<double>(Clock::now() - start).count() >= options.quitAfter;
     bool quitting = !open || engine.QuitRequested() || timeUp;
     if (quitting && !options.screenshot.empty()) SaveScreenshot(platform.GetImages(), *platform.Get().files, options.screenshot);
@@ -122,14 +174,44 @@ int main(int argc, char** argv) {
       SaveScreenshot(platform.GetImages(), *platform.Get().files,
                      options.dataDir + "/screenshots/shot-" + std::to_string(++shots) + ".png");
     }
-    window.Present();
+    std::uint64_t pixels = 0;
+    if (drawn) {
+      for (const auto& r : painter.Damage()) pixels += static_cast<std::uint64_t>(r.w) * r.h;
+      window.Present(painter.Damage());
+    }
+    auto shown = Clock::now();
+    frameLog.Add(since(frameStart), std::chrono::duration<double>(shown - frameStart).count(), drawn, pixels);
+    if (drawn && !firstShown) {
+      firstShown = true;
+      engine::Log::Info("First frame shown " + std::to_string(std::lround(since(shown) * 1000)) + " ms after the start");
+      window.ShowIcon();
+    }
     // Quitting leaves the game as going to the background would: the reminder is set on the way out.
     // Without a window there is no player to remind.
     if (quitting && !options.headless) window.SetBackground(engine, true);
     if (quitting) break;
-    auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine.targetFrameRate));
-    auto spent = Clock::now() - frameStart;
-    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    bool sceneChanged = engine.ActiveScene() != sceneBefore;
+    // What the scene that was left showed goes back to the system before the new one draws its own.
+    if (sceneChanged) {
+      painter.ForgetAll();
+      malloc_trim(0);
+    }
+    // Wait for the next frame: at the frame rate while something moves, else until the next input,
+    // delayed call, routine or ask for a frame.
+    double budget = 1.0 / std::max(1, engine.targetFrameRate);
+    double spent = std::chrono::duration<double>(shown - frameStart).count();
+    double idle = drawn ? 0 : std::min(engine.IdleFor(), kLongestSleep);
+    // A new scene shows its first frame at once.
+    if (sceneChanged) continue;
+    if (painter.AwaitingArt()) idle = std::min(idle, 0.01);
+    double wait = std::max(budget - spent, idle - spent);
+    // A delayed call due before the next frame of the cap gets a frame of its own, on time.
+    wait = std::min(wait, std::max(0.0, engine.TimersDueIn() - spent));
+    if (options.quitAfter > 0) wait = std::min(wait, options.quitAfter - since(shown) + since(start));
+    plannedSleep = std::max(0.0, wait);
+    if (wait <= 0) continue;
+    if (options.headless) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    else SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(wait * 1000)));
   }
   engine.Scenes().Unload();
   // Answers still on their way find no engine to run on.

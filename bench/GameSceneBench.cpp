@@ -1,6 +1,6 @@
 // The bottle scene: its start with 12 players and their photos, beside reading and decoding those 12 photo
-// files alone; and one frame while the bottle spins among 15 seats, drawn in software, beside a bare SDL
-// frame drawn on a surface of the same size.
+// files alone; and one frame while the bottle spins among 15 seats, drawn in software (only what changed),
+// beside a bare SDL frame of 30 textured quads drawn on a surface of the same size.
 #include <SDL.h>
 
 #include "bench/BenchSupport.h"
@@ -99,19 +99,28 @@ void BM_SpinFrameWith15Seats(benchmark::State& state) {
 }
 BENCHMARK(BM_SpinFrameWith15Seats)->Unit(benchmark::kMillisecond);
 
+// What a frame of the menu costs SDL at the least: 30 blended textured quads, about 1.66 Mpx.
 void BM_BareSdlFrameBaseline(benchmark::State& state) {
   Runtime();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  int x = 0;
+  SDL_Surface* disc = SDL_CreateRGBSurfaceWithFormat(0, 240, 230, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(disc, nullptr, SDL_MapRGBA(disc->format, 200, 120, 60, 180));
+  SDL_Texture* quad = SDL_CreateTextureFromSurface(r, disc);
+  SDL_SetTextureBlendMode(quad, SDL_BLENDMODE_BLEND);
+  int frame = 0;
   for (auto _ : state) {
     SDL_SetRenderDrawColor(r, 27, 16, 53, 255);
     SDL_RenderClear(r);
-    SDL_Rect box{x++ % 600, 600, 120, 40};
-    SDL_SetRenderDrawColor(r, 255, 201, 60, 255);
-    SDL_RenderFillRect(r, &box);
+    for (int i = 0; i < 30; ++i) {
+      SDL_Rect dst{(frame + i * 37) % 480, (i * 41) % 1050, 240, 230};
+      SDL_RenderCopy(r, quad, nullptr, &dst);
+    }
     SDL_RenderPresent(r);
+    ++frame;
   }
+  SDL_DestroyTexture(quad);
+  SDL_FreeSurface(disc);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
 }

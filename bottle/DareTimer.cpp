@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bottle/GetData.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,8 @@ void DareTimer::LateUpdate() {
     running = false;
   }
   Show();
+  // The shown second changes on real time: the loop wakes for it.
+  if (running) GetEngine().WakeWithin(left - std::floor(left));
 }
 
 void DareTimer::Reset() {

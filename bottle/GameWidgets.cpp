@@ -20,5 +20,6 @@ Animation& AddPulse(Object& object, float amount, float period) {
   pulse.tweens = {Tween::Scale(1.0f, 1.0f + amount, period / 2, Ease::InOutSine)};
   anim.AddClip(pulse);
   anim.playOnStart = true;
+  anim.steps.rate = 30;  // a gentle pulse needs no more
   return anim;
 }

@@ -1,10 +1,13 @@
 // The turn of the bottle behaviour: choice panel, countdown, judgement, points and the round counter.
+#include <algorithm>
+
 #include "bottle/DataPlayer.h"
 #include "bottle/FbuttonGame.h"
 #include "bottle/GetData.h"
 #include "bottle/GetbotteP.h"
 #include "bottle/ObjGiro.h"
 #include "bottle/TextToSpeech.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
@@ -73,6 +76,8 @@ void ObjGiro::DelayPruebas() {
 
 void ObjGiro::Countdown() {
   segund += Clock().DeltaTime();
+  // The next tick needs a frame even when nothing else on the table moves.
+  if (Clock().timeScale > 0) GetEngine().WakeWithin(std::max(0.0f, MaxNum - segund) / Clock().timeScale);
   if (segund >= MaxNum && Acumula >= 1) {
     Acumula -= 1;
     segund = 0;

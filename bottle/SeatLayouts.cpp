@@ -82,6 +82,7 @@ void BuildSeat(Object& ring, int n, int i, SeatLayouts& out, GetbotteP& seating,
   chosen.wrap = AnimationClip::Wrap::PingPong;
   chosen.tweens = {Tween::Scale(1.0f, 1.18f, 2.0f, Ease::InOutSine)};
   pulse.AddClip(chosen);
+  pulse.steps.rate = 30;
   out.seats[n].push_back(&seat);
   out.nameAnims[n].push_back(&pulse);
 }

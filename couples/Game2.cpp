@@ -81,6 +81,8 @@ void Game2::Cycle(const std::vector<std::string>& names, engine::Label* label) {
 void Game2::Update() {
   if (starH && Clock().Time() >= timeToShot) Cycle(lastH, Hombre);
   if (starM && Clock().Time() >= timeToShot) Cycle(lastM, Mujer);
+  // The next name flashes on game time: a sleeping loop wakes for it.
+  if ((starH || starM) && Clock().timeScale > 0) GetEngine().WakeWithin((timeToShot - Clock().Time()) / Clock().timeScale);
 }
 
 void Game2::IniciarH() {

@@ -1,5 +1,6 @@
 #include "game-ui/TapGuard.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 
@@ -17,5 +18,8 @@ void TapGuard::OnEnable() {
 
 void TapGuard::Update() {
   auto& group = Group(GetObject());
-  if (!group.interactable && Clock().RealTime() - shownAt_ >= kRealSeconds) group.interactable = true;
+  if (group.interactable) return;
+  double left = kRealSeconds - (Clock().RealTime() - shownAt_);
+  if (left <= 0) group.interactable = true;
+  else GetEngine().WakeWithin(left);  // a sleeping loop wakes when the panel takes taps
 }

@@ -31,7 +31,8 @@ void BuildIntroScene(Scene& scene) {
                                         .size = {10, 22},
                                         .gravity = 0,
                                         .emitArea = {560, 260},
-                                        .playOnStart = true});
+                                        .playOnStart = true,
+                                        .frameRate = 30});
 
   Image& logo = MakeImage(root, "Logo", RectLayout::At({0.5f, 0.55f}, {620, 232}), "logo.svg");
   Object& logoObject = logo.GetObject();

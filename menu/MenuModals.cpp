@@ -139,6 +139,7 @@ void BuildPromotionPanel(Object& parent, Object& selectorModo, const std::string
   wobble.tweens = {Tween::Rotate(-8, 8, GameSeconds(0.6f), Ease::InOutSine)};
   bounce.AddClip(wobble);
   bounce.playOnStart = true;
+  bounce.steps.rate = 30;
   Label& title = MakeCaption(modal.card, "Titulo", RectLayout::At({0.5f, 1}, {540, 120}, {0, -382}), "promo.title",
                              t.textTitle * 0.85f, t.text, true);
   title.style.shadowOffset = {0, -3};
@@ -175,6 +176,7 @@ Lanzamiento& BuildLaunchScreen(Object& parent, FuncioButt& menu) {
   breathe.tweens = {Tween::Scale(0.92f, 1.08f, GameSeconds(0.7f), Ease::InOutSine)};
   pulse.AddClip(breathe);
   pulse.playOnStart = true;
+  pulse.steps.rate = 30;
 
   Image& bottle = MakeImage(root, "Botella", RectLayout::At({0.5f, 0.52f}, {420, 132}), "bottles/classic.svg");
   auto& spin = bottle.GetObject().Add<Animation>();

@@ -1,6 +1,7 @@
 #include "menu/MenuScene.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "audio/SettingsPanel.h"
 #include "game-ui/BackKey.h"
@@ -11,7 +12,10 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/ArtAhead.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -42,6 +46,8 @@ using namespace engine;
 
 namespace {
 
+// Ambient loops move smoothly enough at this many steps a second, and the loop sleeps in between.
+constexpr float kAmbientRate = 30;
 constexpr const char* kTips[] = {"tip.shake", "tip.points", "tip.rounds", "tip.nameless", "tip.winner"};
 constexpr const char* kGiftPictures[] = {"emoji/party.svg", "emoji/laugh.svg", "emoji/wink.svg",
                                          "emoji/devil.svg", "emoji/fire.svg",  "emoji/kiss.svg"};
@@ -55,6 +61,28 @@ class ReturnFromOwnDeck : public Behaviour {
     if (!menu || !menu->NumeroVoR || !menu->DesacModSelection) return;
     if (!menu->NumeroVoR->ActiveSelf() && !menu->DesacModSelection->ActiveSelf()) menu->DesacModSelection->SetActive(true);
   }
+};
+
+// Says in the log, once, the first frame in which a tap on Play would reach it: how long a start takes
+// until the game can be played (the start-up benchmark reads the line).
+class SayWhenPlayable : public Behaviour {
+ public:
+  Button* play = nullptr;
+  void LateUpdate() override {
+    if (!play || said_ || !play->IsUsable()) return;
+    Vec2 c[4];
+    play->GetObject().WorldCorners(c);
+    Object* hit = EventSystem::HitTest(GetScene(), (c[0] + c[2]) / 2);
+    while (hit && hit != &play->GetObject()) hit = hit->Parent();
+    if (!hit) return;
+    said_ = true;
+    char when[96];
+    std::snprintf(when, sizeof when, "Play takes a tap %.0f ms after the first frame", Clock().RealTime() * 1000);
+    Log::Info(when);
+  }
+
+ private:
+  bool said_ = false;
 };
 
 void AddTitleStates(Animator& animator) {
@@ -100,7 +128,9 @@ Object& BuildTitle(Object& root, FuncioButt& menu, Lanzamiento& launch, SoundCli
   pulse.tweens = {Tween::Scale(1, 1.05f, GameSeconds(0.6f), Ease::InOutSine)};
   beat.AddClip(pulse);
   beat.playOnStart = true;
+  beat.steps.rate = kAmbientRate;
   OnTap(play, &click, [&menu] { menu.Play(); });
+  root.AddChild("Aviso Jugar").Add<SayWhenPlayable>().play = &play;
 
   Object& quick = title.AddChild("Rapido", RectLayout::Fill());
   Button& fast = MakeTextButton(quick, "Juego Rapido", RectLayout::At({0.5f, 0.322f}, {420, 90}), "menu.quickPlay",
@@ -312,4 +342,6 @@ void BuildMenuScene(Scene& scene) {
   // Back closes the topmost panel; on the bare menu it asks whether to quit.
   root.AddChild("Tecla Atras").Add<BackKey>().onBare = [&exit] { exit.SetActive(true); };
   root.AddChild("Vuelta Seleccion").Add<ReturnFromOwnDeck>().menu = &menu;
+  // The game's table is drawn ahead of time while the menu shows, so that the game starts without a stall.
+  root.AddChild("Arte Siguiente").Add<ArtAhead>().items = {{LoadArt(root, "backdrops/game.svg"), {720, 1280}}};
 }

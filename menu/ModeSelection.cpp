@@ -54,7 +54,8 @@ ParticleSettings AmbientSparkles(Color colour) {
           .size = {8, 20},
           .gravity = 0,
           .emitArea = {700, 1100},
-          .playOnStart = true};
+          .playOnStart = true,
+          .frameRate = 15};  // they drift a pixel or two a step
 }
 
 // Sparkles around the picture of the deck sheet.
@@ -69,7 +70,8 @@ ParticleSettings HeroSparkles(Color colour) {
           .size = {10, 22},
           .gravity = 0,
           .emitArea = {460, 240},
-          .playOnStart = true};
+          .playOnStart = true,
+          .frameRate = 30};
 }
 
 void BuildBackdrops(Object& backdrops, Object& particles, MenuTransition& carousel) {

@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
   libsqlite3-dev libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
   nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core ca-certificates
 )
@@ -21,7 +21,7 @@ case "${1:-}" in
   # openssl and libssl-dev: the report tests' own HTTPS server; xclip reads the clipboard in the window tests;
   # sqlite3 and time: the store's kill test and the hostile values; clang: the fuzz targets.
   --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openssl libssl-dev
-                      xdg-user-dirs xclip sqlite3 time clang libclang-rt-14-dev "${package_tools[@]}") ;;
+                      xdg-user-dirs xclip sqlite3 time clang libclang-rt-14-dev imagemagick "${package_tools[@]}") ;;
 esac
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -47,6 +48,7 @@ void ShareToast::Mostrar(const ShareReceipt& receipt) {
 
 void ShareToast::Update() {
   if (Clock().RealTime() >= hideAt_) Ocultar();
+  else GetEngine().WakeWithin(hideAt_ - Clock().RealTime());  // a sleeping loop wakes to hide it
 }
 
 void ShareToast::Ocultar() { GetObject().SetActive(false); }

@@ -22,7 +22,7 @@ void Behaviour::StopAllRoutines() { GetScene().GetRoutines().StopOwner(this); }
 Suspend Behaviour::Wait(double gameSeconds) const {
   GameClock* clock = &Clock();
   double due = clock->Time() + gameSeconds;
-  return {{Resumption::Phase::Update, [clock, due] { return clock->Time() + 1e-6 >= due; }}};
+  return {{Resumption::Phase::Update, [clock, due] { return clock->Time() + 1e-6 >= due; }, due}};
 }
 
 Suspend Behaviour::EndOfFrame() { return {{Resumption::Phase::EndOfFrame, {}}}; }

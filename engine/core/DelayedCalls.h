@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -18,6 +19,11 @@ class DelayedCalls {
   // Runs every call due at `now`, earliest first; a repeating call catches up on missed repeats.
   void Run(double now);
   std::size_t Pending() const { return queue_.size(); }
+  // The game time of the soonest call; nullopt when none is pending.
+  std::optional<double> NextDue() const {
+    if (queue_.empty()) return std::nullopt;
+    return queue_.begin()->second.due;
+  }
   void Clear() { queue_.clear(); }
 
  private:

@@ -1,5 +1,8 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -12,8 +15,42 @@ Engine::Engine(Platform& platform, PreferenceStore& prefs, std::uint64_t seed)
 Engine::~Engine() { scenes_.Unload(); }
 
 void Engine::Post(std::function<void()> fn) {
-  std::lock_guard lock(postedMutex_);
-  posted_.push_back(std::move(fn));
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(fn));
+  }
+  if (onPosted) onPosted();
+}
+
+void Engine::WakeWithin(double realSeconds) { wake_ = std::min(wake_, std::max(0.0, realSeconds)); }
+
+double Engine::IdleFor() const {
+  {
+    std::lock_guard lock(postedMutex_);
+    if (!posted_.empty()) return 0;
+  }
+  if (scenes_.LoadPending()) return 0;
+  double soonest = std::min(wake_, TimersDueIn());
+  // Routines asked every frame, or waiting for the end of one, want the next frame.
+  if (Scene* scene = ActiveScene(); scene && scene->GetRoutines().NextDue(clock_.Time())) {
+    if (*scene->GetRoutines().NextDue(clock_.Time()) <= clock_.Time()) soonest = 0;
+  }
+  return soonest;
+}
+
+double Engine::TimersDueIn() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  Scene* scene = ActiveScene();
+  if (!scene) return soonest;
+  double now = clock_.Time();
+  auto toReal = [&](double due) {
+    double game = due - now;
+    if (game <= 0) return 0.0;
+    return clock_.timeScale > 0 ? game / clock_.timeScale : std::numeric_limits<double>::infinity();
+  };
+  if (auto due = scene->Calls().NextDue()) soonest = std::min(soonest, toReal(*due));
+  if (auto due = scene->GetRoutines().NextDue(now, true)) soonest = std::min(soonest, toReal(*due));
+  return soonest;
 }
 
 void Engine::RunPosted() {
@@ -33,6 +70,7 @@ void Engine::RunPosted() {
 
 void Engine::Frame(double realSeconds) {
   clock_.BeginFrame(realSeconds);
+  wake_ = std::numeric_limits<double>::infinity();
   RunPosted();
   if (Scene* scene = ActiveScene()) {
     scene->WakePending();

@@ -19,6 +19,7 @@ class Scene;
 // One call of Frame runs one frame:
 //   posted tasks; input dispatch; Update; routines; delayed calls; physics steps (FixedUpdate);
 //   LateUpdate; render; end-of-frame routines; destroyed objects removed; a pending scene load.
+// Between frames the loop may sleep: IdleFor says how long nothing needs a frame.
 class Engine {
  public:
   Engine(Platform& platform, PreferenceStore& prefs, std::uint64_t seed);
@@ -37,6 +38,18 @@ class Engine {
   void SetPaused(bool paused);
   // Runs fn on the main thread at the start of the next frame; callable from any thread.
   void Post(std::function<void()> fn);
+  // Called, on the posting thread, after each Post: a sleeping loop wakes for the task.
+  std::function<void()> onPosted;
+
+  // Asks for a frame within this many real seconds (0: as soon as the frame rate allows). Whatever
+  // moves with time asks during each frame it moves; the ask lasts until the next frame starts.
+  void WakeWithin(double realSeconds);
+  // Real seconds from now until a frame is needed: the soonest ask, delayed call or waiting routine, 0
+  // when one is due now; infinity when only input or a posted task can change anything.
+  double IdleFor() const;
+  // Real seconds until the soonest delayed call or routine wait is due (infinity when none): a loop
+  // capped at its frame rate still wakes on time for it.
+  double TimersDueIn() const;
 
   // Application settings that scenes ask for.
   int targetFrameRate = 60;
@@ -58,7 +71,8 @@ class Engine {
   Input input_;
   SceneManager scenes_;
   bool quitRequested_ = false;
-  std::mutex postedMutex_;
+  double wake_ = 0;
+  mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 };
 

@@ -16,6 +16,11 @@ class Behaviour;
 struct Resumption {
   enum class Phase { Update, EndOfFrame } phase = Phase::Update;
   std::function<bool()> ready;  // Update phase only; empty means "next routine step"
+  // The game time at which `ready` turns true, when that is known: a sleeping loop wakes then. kPolled:
+  // asked every frame; kPosted: turns true only through a task posted to the main thread.
+  static constexpr double kPolled = -1;
+  static constexpr double kPosted = 1e300;
+  double due = kPolled;
 };
 
 // A waiting routine: a C++20 coroutine owned by a behaviour. It runs its first step when started and
@@ -85,7 +90,7 @@ class Answer {
     std::shared_ptr<State> state;
     bool await_ready() const noexcept { return state->value.has_value(); }
     void await_suspend(Routine::Handle h) {
-      h.promise().resumption = {Resumption::Phase::Update, [s = state] { return s->value.has_value(); }};
+      h.promise().resumption = {Resumption::Phase::Update, [s = state] { return s->value.has_value(); }, Resumption::kPosted};
     }
     T await_resume() const { return *state->value; }
   };

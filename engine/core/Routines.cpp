@@ -47,6 +47,20 @@ void Routines::RunPhase(Resumption::Phase phase) {
   std::erase_if(entries_, [](const auto& e) { return e->routine.Done(); });
 }
 
+std::optional<double> Routines::NextDue(double now, bool timedOnly) const {
+  std::optional<double> soonest;
+  for (const auto& e : entries_) {
+    if (e->routine.Done()) continue;
+    const Resumption& r = e->routine.Waiting();
+    if (r.phase == Resumption::Phase::Update && r.due >= Resumption::kPosted) continue;
+    bool timed = r.phase == Resumption::Phase::Update && r.ready && r.due != Resumption::kPolled;
+    if (timedOnly && !timed) continue;
+    double due = timed ? r.due : now;
+    if (!soonest || due < *soonest) soonest = due;
+  }
+  return soonest;
+}
+
 std::size_t Routines::Running() const {
   return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->routine.Done(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -17,6 +18,9 @@ class Routines {
   void StopOwner(const Behaviour* owner);
   void RunPhase(Resumption::Phase phase);
   std::size_t Running() const;
+  // The soonest game time a waiting routine goes on at (now when one is asked every frame or waits for
+  // the end of a frame, unless only timed waits count); nullopt when none does.
+  std::optional<double> NextDue(double now, bool timedOnly = false) const;
   void Clear() { entries_.clear(); }
 
  private:

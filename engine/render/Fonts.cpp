@@ -23,8 +23,12 @@ Fonts::Fonts() : regular_(FindFont("DejaVuSans.ttf")), bold_(FindFont("DejaVuSan
   if (regular_.empty()) Log::Error("The DejaVu fonts are missing: texts cannot be drawn (install fonts-dejavu-core)");
 }
 
-Fonts::~Fonts() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+Fonts::~Fonts() { CloseAll(); }
+
+void Fonts::CloseAll() {
+  for (auto& [key, font] : open_)
+    if (font) TTF_CloseFont(font);
+  open_.clear();
 }
 
 TTF_Font* Fonts::Get(bool bold, int pixelSize) {

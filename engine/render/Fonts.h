@@ -17,6 +17,8 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
 
   TTF_Font* Get(bool bold, int pixelSize);
+  // Closes every open size (each holds a face and its glyph caches); they open again when asked for.
+  void CloseAll();
   bool Available() const { return !regular_.empty(); }
   // Where the font files are looked for; the first folder that has them wins.
   static std::string FindFont(const std::string& file);

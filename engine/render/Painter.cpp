@@ -13,13 +13,22 @@
 #include "engine/render/SdlColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRaster.h"
+#include "engine/render/TurnedCopy.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::int64_t kKeepFrames = 180;  // textures unused this long are dropped
-constexpr int kHalfResolutionArea = 600 * 1000;
+constexpr std::int64_t kKeepTurnedFrames = 2;  // a spinning picture makes a new turn every frame
+constexpr int kMaxDamageRects = 12;
+// Art kept as textures beyond what the frame shows: a few screens' worth (a backdrop is 3.7 MB at 720 × 1280).
+constexpr std::size_t kArtBytes = 16u << 20;
+// Past this share of the target, one rectangle over everything costs less than many.
+constexpr float kWholeShare = 0.6f;
+// Art this large is drawn at exactly its size on screen (so that it is copied one to one); smaller art
+// is drawn at sizes rounded up to steps, so that particles of many sizes share a few pictures.
+constexpr int kExactArtSide = 160;
 
 // The outline of a rounded rectangle, counterclockwise, a few points per corner.
 std::vector<Vec2> RoundedOutline(Rect r, float radius, int segments) {
@@ -39,25 +48,46 @@ std::vector<Vec2> RoundedOutline(Rect r, float radius, int segments) {
   return pts;
 }
 
-// Marks a texture whose picture has no transparent pixel.
-void MarkSolid(SDL_Texture* texture, const Picture& picture) {
-  bool solid = picture.format == Picture::Format::RGB24;
-  if (!solid) {
-    solid = true;
-    for (std::size_t i = 3; i < picture.pixels.size() && solid; i += 4) solid = picture.pixels[i] == 255;
-  }
-  static char yes;
-  SDL_SetTextureUserData(texture, solid ? &yes : nullptr);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+SDL_Rect PixelBox(float x0, float y0, float x1, float y1) {
+  // One pixel more on every side: linear filtering and antialiased edges reach that far.
+  int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+  int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+  return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
+
+template <class T>
+std::uint64_t Hash(std::uint64_t seed, const T& value) {
+  return HashBytes(seed, &value, sizeof value);
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, Images& images)
     : renderer_(renderer), rasterCache_(images), pictures_(kKeepFrames), sprites_(kKeepFrames), texts_(kKeepFrames),
-      panels_(kKeepFrames) {}
+      panels_(kKeepFrames), turned_(kKeepTurnedFrames) {
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  keepsPixels_ = software_;
+  textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+}
 
 Painter::~Painter() = default;
+
+void Painter::SetTargetFormat(std::uint32_t format) {
+  // Copies between one byte order cost the least; anything else is drawn from ARGB, which every renderer takes.
+  std::uint32_t wanted = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888 ? SDL_PIXELFORMAT_ABGR8888
+                                                                                                   : SDL_PIXELFORMAT_ARGB8888;
+  if (wanted == textureFormat_) return;
+  textureFormat_ = wanted;
+  pictures_.Clear();
+  sprites_.Clear();
+  texts_.Clear();
+  panels_.Clear();
+  turned_.Clear();
+  invalid_ = true;
+}
 
 void Painter::BeginFrame(int pixelWidth, int pixelHeight, Color clear) {
   ++frame_;
@@ -66,28 +96,215 @@ void Painter::BeginFrame(int pixelWidth, int pixelHeight, Color clear) {
   scale_ = std::min(pixelWidth / Scene::kCanvasWidth, pixelHeight / Scene::kCanvasHeight);
   offsetX_ = (pixelWidth - Scene::kCanvasWidth * scale_) / 2;
   offsetY_ = (pixelHeight - Scene::kCanvasHeight * scale_) / 2;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_Color c = ToSdl(clear);
-  SDL_Rect canvas{static_cast<int>(std::lround(offsetX_)), static_cast<int>(std::lround(offsetY_)),
-                  static_cast<int>(std::lround(Scene::kCanvasWidth * scale_)),
-                  static_cast<int>(std::lround(Scene::kCanvasHeight * scale_))};
-  bool bars = canvas.x > 0 || canvas.y > 0;
-  if (bars) SDL_SetRenderDrawColor(renderer_, 8, 4, 18, 255);
-  else SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(renderer_);
-  if (bars) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRect(renderer_, &canvas);
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  clear_ = ToSdl(clear);
+  clear_.a = 255;
+  canvasPixels_ = {static_cast<int>(std::lround(offsetX_)), static_cast<int>(std::lround(offsetY_)),
+                   static_cast<int>(std::lround(Scene::kCanvasWidth * scale_)),
+                   static_cast<int>(std::lround(Scene::kCanvasHeight * scale_))};
+  bars_ = canvasPixels_.x > 0 || canvasPixels_.y > 0;
+  current_.Clear();
+  current_.width = pixelWidth;
+  current_.height = pixelHeight;
+  current_.backgroundHash = Hash(Hash(0, clear_), canvasPixels_);
   clips_.clear();
+  pixelClips_.clear();
+  awaitingArt_ = false;
 }
 
-void Painter::EndFrame() {
+bool Painter::EndFrame() {
+  SDL_Rect target{0, 0, targetW_, targetH_};
+  bool whole = invalid_ || previous_.width != current_.width || previous_.height != current_.height ||
+               previous_.backgroundHash != current_.backgroundHash;
+  std::vector<SDL_Rect> rects;
+  if (whole) rects = {target};
+  else rects = MergeRects(ChangedArea(previous_.ops, current_.ops), kMaxDamageRects, target);
+  long long area = 0;
+  for (const auto& r : rects) area += static_cast<long long>(r.w) * r.h;
+  if (!rects.empty() && (!keepsPixels_ || area > kWholeShare * targetW_ * targetH_)) rects = {target};
+  damage_ = std::move(rects);
+  if (damage_.empty()) ++stats_.framesUnchanged;
+  else Replay(damage_);
+  std::swap(previous_, current_);
+  invalid_ = false;
   sprites_.Evict(frame_);
+  sprites_.Trim(kArtBytes, frame_);
   texts_.Evict(frame_);
   panels_.Evict(frame_);
   pictures_.Evict(frame_);
+  turned_.Evict(frame_);
+  return !damage_.empty();
+}
+
+void Painter::ForgetAll() {
+  sprites_.Clear();
+  texts_.Clear();
+  panels_.Clear();
+  pictures_.Clear();
+  turned_.Clear();
+  fonts_.CloseAll();
+  previous_.Clear();
+  invalid_ = true;
+}
+
+void Painter::Replay(const std::vector<SDL_Rect>& rects) {
+  ++stats_.framesDrawn;
+  const FrameCalls& calls = current_;
+  for (const SDL_Rect& r : rects) {
+    stats_.pixelsDrawn += static_cast<std::uint64_t>(r.w) * r.h;
+    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Rect canvasPart;
+    if (bars_) {
+      SDL_SetRenderDrawColor(renderer_, 8, 4, 18, 255);
+      SDL_RenderFillRect(renderer_, &r);
+      ++stats_.drawCalls;
+    }
+    if (Intersect(r, canvasPixels_, canvasPart)) {
+      SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+      SDL_RenderFillRect(renderer_, &canvasPart);
+      ++stats_.drawCalls;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Rect clip = r, opClip;
+    for (const DrawOp& op : calls.ops) {
+      if (!Intersect(op.bounds, r, opClip)) continue;
+      if (op.clipped && !Intersect(op.clip, opClip, opClip)) continue;
+      if (!SameRect(opClip, clip)) {
+        clip = opClip;
+        SDL_RenderSetClipRect(renderer_, &clip);
+      }
+      Run(op, calls);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::Run(const DrawOp& op, const FrameCalls& calls) {
+  ++stats_.drawCalls;
+  if (op.kind == DrawOp::Kind::Geometry) {
+    if (op.texture) {
+      SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(op.texture, 255);
+      SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, op.texture, calls.vertices.data() + op.firstVertex, op.vertexCount,
+                       calls.indices.data() + op.firstIndex, op.indexCount);
+    return;
+  }
+  SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
+  SDL_SetTextureAlphaMod(op.texture, op.mod.a);
+  SDL_SetTextureBlendMode(op.texture, op.blend);
+  const SDL_Rect* src = op.src.w > 0 ? &op.src : nullptr;
+  if (!op.flipV && op.angle == 0) SDL_RenderCopyF(renderer_, op.texture, src, &op.dst);
+  else SDL_RenderCopyExF(renderer_, op.texture, src, &op.dst, op.angle, nullptr, op.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+bool Painter::Record(DrawOp& op) {
+  SDL_Rect target{0, 0, targetW_, targetH_};
+  if (!Intersect(op.bounds, target, op.bounds)) return false;
+  if (!pixelClips_.empty()) {
+    op.clipped = true;
+    op.clip = pixelClips_.back();
+    if (!Intersect(op.bounds, op.clip, op.bounds)) return false;
+  }
+  std::uint64_t h = Hash(static_cast<std::uint64_t>(op.kind), op.textureId);
+  h = Hash(h, op.bounds);
+  if (op.clipped) h = Hash(h, op.clip);
+  if (op.kind == DrawOp::Kind::Copy) {
+    h = Hash(h, op.dst);
+    h = Hash(h, op.src);
+    h = Hash(h, op.angle);
+    h = Hash(h, op.mod);
+    h = Hash(h, static_cast<int>(op.blend) * 2 + (op.flipV ? 1 : 0));
+  } else {
+    h = HashBytes(h, current_.vertices.data() + op.firstVertex, sizeof(SDL_Vertex) * op.vertexCount);
+    h = HashBytes(h, current_.indices.data() + op.firstIndex, sizeof(int) * op.indexCount);
+  }
+  op.hash = h;
+  // A solid copy hides whatever was drawn under it (a deck's backdrop over the menu's): those calls go.
+  if (op.kind == DrawOp::Kind::Copy && op.blend == SDL_BLENDMODE_NONE && !op.clipped && op.angle == 0) {
+    SDL_Rect covered{static_cast<int>(std::ceil(op.dst.x)), static_cast<int>(std::ceil(op.dst.y)), 0, 0};
+    covered.w = static_cast<int>(std::floor(op.dst.x + op.dst.w)) - covered.x;
+    covered.h = static_cast<int>(std::floor(op.dst.y + op.dst.h)) - covered.y;
+    std::erase_if(current_.ops, [&covered](const DrawOp& under) {
+      const SDL_Rect& b = under.bounds;
+      return b.x >= covered.x && b.y >= covered.y && b.x + b.w <= covered.x + covered.w && b.y + b.h <= covered.y + covered.h;
+    });
+  }
+  current_.ops.push_back(op);
+  return true;
+}
+
+void Painter::RecordGeometry(const CachedTexture* texture, std::vector<SDL_Vertex>& v, std::vector<int>& idx) {
+  if (v.empty() || idx.empty()) return;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (const auto& p : v) {
+    x0 = std::min(x0, p.position.x);
+    x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y);
+    y1 = std::max(y1, p.position.y);
+  }
+  DrawOp op;
+  op.kind = DrawOp::Kind::Geometry;
+  op.texture = texture ? texture->texture : nullptr;
+  op.textureId = texture ? texture->id : 0;
+  op.bounds = PixelBox(x0, y0, x1, y1);
+  op.firstVertex = static_cast<int>(current_.vertices.size());
+  op.vertexCount = static_cast<int>(v.size());
+  op.firstIndex = static_cast<int>(current_.indices.size());
+  op.indexCount = static_cast<int>(idx.size());
+  current_.vertices.insert(current_.vertices.end(), v.begin(), v.end());
+  current_.indices.insert(current_.indices.end(), idx.begin(), idx.end());
+  if (!Record(op)) {
+    current_.vertices.resize(op.firstVertex);
+    current_.indices.resize(op.firstIndex);
+  }
+}
+
+bool Painter::MakeTexture(CachedTexture& c, int w, int h, const void* pixels, int pitch, std::uint32_t format, Color bake) {
+  if (c.texture) SDL_DestroyTexture(c.texture);
+  c.texture = nullptr;
+  if (w <= 0 || h <= 0 || !pixels) return false;
+  // Software textures are made streaming so that their pixels can be read back for turned copies.
+  c.texture = SDL_CreateTexture(renderer_, textureFormat_, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!c.texture) return false;
+  // Software textures are converted straight into their own pixels; others through one buffer.
+  std::vector<std::uint32_t> buffer;
+  void* out = nullptr;
+  int outPitch = w * 4;
+  if (!software_ || SDL_LockTexture(c.texture, nullptr, &out, &outPitch) != 0) {
+    buffer.resize(static_cast<std::size_t>(w) * h);
+    out = buffer.data();
+    outPitch = w * 4;
+  }
+  SDL_ConvertPixels(w, h, format, pixels, pitch, textureFormat_, out, outPitch);
+  bool opaque = true;
+  bool tinted = bake.r < 1 || bake.g < 1 || bake.b < 1;
+  // A tint baked into the pixels saves a software renderer the modulating copy at every frame.
+  std::uint32_t k[3] = {ToSdl(bake).r, ToSdl(bake).g, ToSdl(bake).b};
+  bool argb = textureFormat_ == SDL_PIXELFORMAT_ARGB8888;
+  std::uint32_t kr = argb ? k[0] : k[2], kb = argb ? k[2] : k[0];
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(out) + static_cast<std::ptrdiff_t>(y) * outPitch);
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t& p = row[x];
+      opaque = opaque && (p >> 24) == 0xFF;
+      if (!tinted) continue;
+      std::uint32_t r = ((p >> 16) & 0xFF) * kr / 255, g = ((p >> 8) & 0xFF) * k[1] / 255, b = (p & 0xFF) * kb / 255;
+      p = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+    if (!opaque && !tinted) break;
+  }
+  if (buffer.empty()) SDL_UnlockTexture(c.texture);
+  else SDL_UpdateTexture(c.texture, nullptr, buffer.data(), w * 4);
+  SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+  c.w = w;
+  c.h = h;
+  c.opaque = opaque;
+  c.id = ++nextTextureId_;
+  ++stats_.textureUploads;
+  return true;
 }
 
 Vec2 Painter::CanvasToPixel(Vec2 p) const {
@@ -122,7 +339,7 @@ void Painter::FillFan(const Affine& m, const std::vector<Vec2>& outline, const s
   for (int i = 1; i <= static_cast<int>(outline.size()); ++i) {
     idx.insert(idx.end(), {0, i, i % static_cast<int>(outline.size()) + 1});
   }
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  RecordGeometry(nullptr, v, idx);
 }
 
 void Painter::FillRoundedRect(const Affine& m, Rect local, float radius, Color top, Color bottom) {
@@ -165,11 +382,30 @@ void Painter::FillRoundedRect(const Affine& m, Rect local, float radius, Color t
     }
   }
   if (idx.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  RecordGeometry(nullptr, v, idx);
+}
+
+bool Painter::Visible(const Affine& m, Rect local, float margin) const {
+  Vec2 p[4] = {CanvasToPixel(m.Apply({local.x - margin, local.y - margin})), CanvasToPixel(m.Apply({local.Right() + margin, local.y - margin})),
+               CanvasToPixel(m.Apply({local.Right() + margin, local.Top() + margin})), CanvasToPixel(m.Apply({local.x - margin, local.Top() + margin}))};
+  SDL_Rect box = PixelBox(std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
+                          std::max({p[0].x, p[1].x, p[2].x, p[3].x}), std::max({p[0].y, p[1].y, p[2].y, p[3].y}));
+  SDL_Rect target{0, 0, targetW_, targetH_}, in;
+  if (!Intersect(box, target, in)) return false;
+  return pixelClips_.empty() || Intersect(in, pixelClips_.back(), in);
 }
 
 void Painter::DrawPanel(const PanelLook& look, const Affine& m, Rect local, Color tint) {
-  if (local.w <= 0 || local.h <= 0 || scale_ <= 0) return;
+  if (local.w <= 0 || local.h <= 0 || scale_ <= 0 || tint.a <= 0) return;
+  // Off screen (the carousel's far cards): no texture is made for it at all.
+  float shadowReach = look.shadowSize + std::max(std::abs(look.shadowOffset.x), std::abs(look.shadowOffset.y));
+  if (!Visible(m, local, shadowReach)) return;
+  // A plain rectangle (a veil over the screen) is filled, not kept as a texture of its size.
+  if (look.radius * scale_ < 0.5f && look.borderWidth <= 0 && look.shadowSize <= 0 && look.top == look.bottom) {
+    Color c{look.top.r * tint.r, look.top.g * tint.g, look.top.b * tint.b, look.top.a * tint.a};
+    FillRoundedRect(m, local, 0, c, c);
+    return;
+  }
   int bw = std::max(1, static_cast<int>(std::lround(local.w * scale_)));
   int bh = std::max(1, static_cast<int>(std::lround(local.h * scale_)));
   float reach = look.shadowSize > 0 ? look.shadowSize + std::max(std::abs(look.shadowOffset.x), std::abs(look.shadowOffset.y)) : 0;
@@ -188,15 +424,10 @@ void Painter::DrawPanel(const PanelLook& look, const Affine& m, Rect local, Colo
     px.shadowSize *= scale_;
     px.shadowOffset = px.shadowOffset * scale_;
     auto pic = RasterPanel(px, bw, bh, margin);
-    c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic->width, pic->height);
-    if (!c.texture) return;
-    SDL_UpdateTexture(c.texture, nullptr, pic->pixels.data(), pic->Pitch());
-    SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
-    MarkSolid(c.texture, *pic);
-    ++stats_.textureUploads;
+    if (!MakeTexture(c, pic->width, pic->height, pic->pixels.data(), pic->Pitch(), SDL_PIXELFORMAT_RGBA32)) return;
   }
   float grow = margin / scale_;
-  DrawQuad(c.texture, m, {local.x - grow, local.y - grow, local.w + 2 * grow, local.h + 2 * grow}, tint);
+  DrawQuad(c, m, {local.x - grow, local.y - grow, local.w + 2 * grow, local.h + 2 * grow}, tint);
 }
 
 void Painter::StrokeRoundedRect(const Affine& m, Rect local, float radius, float width, Color color) {
@@ -218,7 +449,7 @@ void Painter::StrokeRoundedRect(const Affine& m, Rect local, float radius, float
     int j = (i + 1) % n;
     idx.insert(idx.end(), {2 * i, 2 * j, 2 * i + 1, 2 * i + 1, 2 * j, 2 * j + 1});
   }
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  RecordGeometry(nullptr, v, idx);
 }
 
 void Painter::FillEllipse(const Affine& m, Rect local, Color color) {
@@ -231,56 +462,141 @@ void Painter::FillEllipse(const Affine& m, Rect local, Color color) {
   FillFan(m, pts, std::vector<Color>(pts.size(), color));
 }
 
-void Painter::DrawQuad(SDL_Texture* texture, const Affine& m, Rect local, Color tint) {
+void Painter::DrawQuad(const CachedTexture& texture, const Affine& m, Rect local, Color tint) {
   // A textured quad goes through RenderCopyEx (rotation and flip), which every renderer draws right;
   // SDL's software renderer maps textured geometry turned by a right angle wrongly.
+  if (!texture.texture) return;
   Vec2 p0 = CanvasToPixel(m.Apply({local.x, local.y}));
   Vec2 p1 = CanvasToPixel(m.Apply({local.Right(), local.y}));
   Vec2 p3 = CanvasToPixel(m.Apply({local.x, local.Top()}));
   Vec2 across = p1 - p0, up = p3 - p0;
   float w = across.Length(), h = up.Length();
   if (w < 0.01f || h < 0.01f) return;
+  SDL_Color c = ToSdl(tint);
+  if (c.a == 0) return;
   Vec2 center = (p1 + p3) / 2;
-  SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
   double angle = std::atan2(across.y, across.x) * kRadToDeg;
   bool mirrored = across.x * up.y - across.y * up.x > 0;
-  SDL_Color c = ToSdl(tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+  bool upright = !mirrored && std::abs(angle) < 0.01;
+  bool oneToOne = std::abs(w - texture.w) < 1.5f && std::abs(h - texture.h) < 1.5f;
+  DrawOp op;
+  op.mod = c;
+  if (software_ && !upright) {
+    // y down: the quad's top left corner is p3, its top right p3 + across, its bottom left p0.
+    Vec2 corners[3] = {p3, p3 + across, p0};
+    SDL_Rect box;
+    const CachedTexture* turned = Turned(texture, corners, box);
+    if (!turned) return;
+    op.texture = turned->texture;
+    op.textureId = turned->id;
+    op.src = {0, 0, box.w, box.h};
+    op.dst = {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w), static_cast<float>(box.h)};
+    op.bounds = box;
+    op.blend = SDL_BLENDMODE_BLEND;
+    Record(op);
+    return;
+  }
+  SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+  if (upright && oneToOne) {
+    // Within a pixel of the picture's own size: copied one to one, the fastest copy there is.
+    dst = {center.x - texture.w / 2.0f, center.y - texture.h / 2.0f, static_cast<float>(texture.w), static_cast<float>(texture.h)};
+  }
+  op.texture = texture.texture;
+  op.textureId = texture.id;
+  op.dst = dst;
+  op.angle = upright ? 0 : angle;
+  op.flipV = mirrored;
   // A solid picture drawn solid needs no blending, which saves software renderers most of the work.
-  bool solid = SDL_GetTextureUserData(texture) != nullptr && c.a == 255;
-  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  // Upright quads take the plain copy, which software renderers do far faster.
-  if (!mirrored && std::abs(angle) < 0.01) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  op.blend = texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (upright) {
+    op.bounds = PixelBox(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+  } else {
+    Vec2 p2 = p1 + up;
+    op.bounds = PixelBox(std::min({p0.x, p1.x, p2.x, p3.x}), std::min({p0.y, p1.y, p2.y, p3.y}),
+                         std::max({p0.x, p1.x, p2.x, p3.x}), std::max({p0.y, p1.y, p2.y, p3.y}));
+  }
+  Record(op);
 }
 
-SDL_Texture* Painter::Upload(const Picture& picture) {
+const CachedTexture* Painter::Turned(const CachedTexture& source, const Vec2 corners[3], SDL_Rect& box) {
+  Vec2 tl = corners[0], tr = corners[1], bl = corners[2], br = tr + (bl - tl);
+  float x0 = std::min({tl.x, tr.x, bl.x, br.x}), x1 = std::max({tl.x, tr.x, bl.x, br.x});
+  float y0 = std::min({tl.y, tr.y, bl.y, br.y}), y1 = std::max({tl.y, tr.y, bl.y, br.y});
+  int bx = static_cast<int>(std::floor(x0)), by = static_cast<int>(std::floor(y0));
+  int bw = static_cast<int>(std::ceil(x1)) - bx, bh = static_cast<int>(std::ceil(y1)) - by;
+  if (bw <= 0 || bh <= 0 || bw > 4096 || bh > 4096) return nullptr;
+  box = {bx, by, bw, bh};
+  // Screen pixel q = tl + s·ax + t·ay for source pixel (s, t); inverted for the sampler.
+  Vec2 ax = (tr - tl) / static_cast<float>(source.w), ay = (bl - tl) / static_cast<float>(source.h);
+  float det = ax.x * ay.y - ax.y * ay.x;
+  if (std::abs(det) < 1e-6f) return nullptr;
+  SampleMap map;
+  map.dux = ay.y / det;
+  map.duy = -ay.x / det;
+  map.dvx = -ax.y / det;
+  map.dvy = ax.x / det;
+  Vec2 o = Vec2{static_cast<float>(bx), static_cast<float>(by)} - tl;
+  map.u0 = map.dux * o.x + map.duy * o.y;
+  map.v0 = map.dvx * o.x + map.dvy * o.y;
+  char key[160];
+  std::snprintf(key, sizeof key, "%llu|%dx%d|%a|%a|%a|%a|%a|%a", static_cast<unsigned long long>(source.id), bw, bh, map.u0,
+                map.v0, map.dux, map.dvx, map.duy, map.dvy);
+  if (CachedTexture* kept = turned_.Find(key)) {
+    kept->lastUsed = frame_;
+    return kept;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(source.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  // A picture that turns (the spinning bottle) samples each frame into the texture of its frame before,
+  // made large enough for any turn, instead of making a new one; its corner is copied.
+  CachedTexture* c = turned_.Reuse(key, frame_, [&](const CachedTexture& t) {
+    return t.source == source.id && t.w >= bw && t.h >= bh && t.w <= bw * 2 + 8 && t.h <= bh * 2 + 8;
+  });
+  void* out = nullptr;
+  int outPitch = 0;
+  if (c && SDL_LockTexture(c->texture, nullptr, &out, &outPitch) == 0) {
+    SampleTurned(static_cast<const std::uint32_t*>(pixels), source.w, source.h, pitch / 4, static_cast<std::uint32_t*>(out), bw,
+                 bh, outPitch / 4, map);
+    SDL_UnlockTexture(c->texture);
+    c->id = ++nextTextureId_;
+  } else {
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(bw) * bw + static_cast<float>(bh) * bh)));
+    int tw = std::max(bw, std::min(side, 4096)), th = std::max(bh, std::min(side, 4096));
+    std::vector<std::uint32_t> sampled(static_cast<std::size_t>(tw) * th);
+    SampleTurned(static_cast<const std::uint32_t*>(pixels), source.w, source.h, pitch / 4, sampled.data(), bw, bh, tw, map);
+    c = &turned_.Use(key, frame_);
+    if (!MakeTexture(*c, tw, th, sampled.data(), tw * 4, textureFormat_)) {
+      SDL_UnlockTexture(source.texture);
+      return nullptr;
+    }
+    --stats_.textureUploads;
+  }
+  SDL_UnlockTexture(source.texture);
+  c->source = source.id;
+  c->opaque = false;
+  ++stats_.turnedCopies;
+  return c;
+}
+
+CachedTexture* Painter::Upload(const Picture& picture) {
   CachedTexture& c = pictures_.Use(picture.id, frame_);
-  if (c.texture && c.version == picture.version && c.w == picture.width && c.h == picture.height) return c.texture;
-  if (c.texture) SDL_DestroyTexture(c.texture);
-  c.texture = nullptr;
+  if (c.texture && c.version == picture.version && c.w == picture.width && c.h == picture.height) return &c;
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() < static_cast<std::size_t>(picture.Pitch()) * picture.height)
     return nullptr;
   Uint32 format = picture.format == Picture::Format::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-  c.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
-  if (!c.texture) return nullptr;
-  SDL_UpdateTexture(c.texture, nullptr, picture.pixels.data(), picture.Pitch());
-  SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
-  MarkSolid(c.texture, picture);
+  if (!MakeTexture(c, picture.width, picture.height, picture.pixels.data(), picture.Pitch(), format)) return nullptr;
   c.version = picture.version;
-  c.w = picture.width;
-  c.h = picture.height;
-  ++stats_.textureUploads;
-  return c.texture;
+  return &c;
 }
 
 void Painter::DrawPicture(const Picture& picture, const Affine& m, Rect local, Color tint, bool ellipse) {
-  SDL_Texture* t = Upload(picture);
+  if (!Visible(m, local, 0)) return;
+  CachedTexture* t = Upload(picture);
   if (!t) return;
   if (!ellipse) {
-    DrawQuad(t, m, local, tint);
+    DrawQuad(*t, m, local, tint);
     return;
   }
   // A disc shows the middle of the picture at its own proportions, as a seat's photo should.
@@ -289,10 +605,10 @@ void Painter::DrawPicture(const Picture& picture, const Affine& m, Rect local, C
   Vec2 uvHalf{0.5f, 0.5f};
   if (pictureAspect > discAspect) uvHalf.x = 0.5f * discAspect / pictureAspect;
   else uvHalf.y = 0.5f * pictureAspect / discAspect;
-  DrawTexturedEllipse(t, m, local, tint, uvHalf);
+  DrawTexturedEllipse(*t, m, local, tint, uvHalf);
 }
 
-void Painter::DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect local, Color tint, Vec2 uvHalf) {
+void Painter::DrawTexturedEllipse(const CachedTexture& texture, const Affine& m, Rect local, Color tint, Vec2 uvHalf) {
   constexpr int kSteps = 40;
   SDL_Color c = ToSdl(tint);
   std::vector<SDL_Vertex> v;
@@ -307,7 +623,33 @@ void Painter::DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect lo
     v.push_back({{px.x, px.y}, c, {u, w}});
     idx.insert(idx.end(), {0, i + 1, (i + 1) % kSteps + 1});
   }
-  SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  RecordGeometry(&texture, v, idx);
+}
+
+void Painter::ArtSize(Rect local, int& bw, int& bh) const {
+  // Draw the vector art at the size of its rectangle on this screen. Transforms (a pop, a pulse, a turn)
+  // then only stretch the same picture instead of drawing the art again at every size.
+  float w = std::abs(local.w) * scale_, h = std::abs(local.h) * scale_;
+  auto bucket = [](float v) { return std::max(8, static_cast<int>(std::ceil(v / 16.0f)) * 16); };
+  bool exact = std::max(w, h) >= kExactArtSide;
+  bw = std::min(exact ? std::max(1, static_cast<int>(std::lround(w))) : bucket(w), 4096);
+  bh = std::min(exact ? std::max(1, static_cast<int>(std::lround(h))) : bucket(h), 4096);
+}
+
+void Painter::Prepare(const std::shared_ptr<Sprite>& sprite, Rect local) {
+  if (!sprite || !sprite->IsVector() || scale_ <= 0) return;
+  int bw = 0, bh = 0;
+  ArtSize(local, bw, bh);
+  // Only art slow to draw is worth a worker; small art is drawn on the spot.
+  if (bw * bh < 256 * 256) return;
+  rasterCache_.Prepare(std::shared_ptr<const Bytes>(sprite, &sprite->svg), bw, bh);
+}
+
+bool Painter::LookAhead(const void* scene) {
+  if (scene == lookedAhead_ && scale_ == lookedAheadScale_) return false;
+  lookedAhead_ = scene;
+  lookedAheadScale_ = scale_;
+  return true;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint) {
@@ -315,30 +657,27 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Colo
     if (sprite.picture) DrawPicture(*sprite.picture, m, local, tint);
     return;
   }
-  // Draw the vector art at the size of its rectangle on this screen, rounded up. Transforms (a pop, a
-  // pulse, a turn) then only stretch the same picture instead of drawing the art again at every size.
-  float w = std::abs(local.w) * scale_, h = std::abs(local.h) * scale_;
-  auto bucket = [](float v) { return std::max(8, static_cast<int>(std::ceil(v / 16.0f)) * 16); };
-  int bw = std::min(bucket(w), 2048), bh = std::min(bucket(h), 2048);
-  // Art that fills the screen is soft by nature and the slowest to draw: it is drawn at half size.
-  if (bw * bh > kHalfResolutionArea) {
-    bw = bucket(bw / 2.0f);
-    bh = bucket(bh / 2.0f);
-  }
-  std::string key = sprite.name + "@" + std::to_string(bw) + "x" + std::to_string(bh);
-  CachedTexture& c = sprites_.Use(key, frame_);
+  if (!Visible(m, local, 0)) return;
+  int bw = 0, bh = 0;
+  ArtSize(local, bw, bh);
+  // Large art in a solid tint (a backdrop lit in a deck's colour) has the tint drawn into its pixels.
+  SDL_Color t = ToSdl(tint);
+  bool bake = t.a == 255 && (t.r != 255 || t.g != 255 || t.b != 255) && bw * bh >= 256 * 256;
+  char key[64];
+  std::snprintf(key, sizeof key, "@%dx%d|%02x%02x%02x", bw, bh, bake ? t.r : 255, bake ? t.g : 255, bake ? t.b : 255);
+  CachedTexture& c = sprites_.Use(sprite.name + key, frame_);
   if (!c.texture) {
-    auto pic = rasterCache_.Raster(sprite.svg, bw, bh);
-    if (!pic) return;
-    Uint32 format = SDL_PIXELFORMAT_RGBA32;
-    c.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, pic->width, pic->height);
-    if (!c.texture) return;
-    SDL_UpdateTexture(c.texture, nullptr, pic->pixels.data(), pic->Pitch());
-    SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
-    MarkSolid(c.texture, *pic);
-    ++stats_.textureUploads;
+    // Large art not kept yet is drawn on the worker; the frame goes on without it.
+    auto pic = bw * bh >= 256 * 256 ? rasterCache_.RasterOrLater(sprite.svg, bw, bh) : rasterCache_.Raster(sprite.svg, bw, bh);
+    if (!pic) {
+      awaitingArt_ = true;
+      return;
+    }
+    Uint32 format = pic->format == Picture::Format::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    if (!MakeTexture(c, pic->width, pic->height, pic->pixels.data(), pic->Pitch(), format, bake ? tint : Color{1, 1, 1, 1}))
+      return;
   }
-  DrawQuad(c.texture, m, local, tint);
+  DrawQuad(c, m, local, bake ? Color{1, 1, 1, 1} : tint);
 }
 
 TextLines Painter::MeasureText(const std::string& text, const TextStyle& style, Vec2 boxSize) {
@@ -361,13 +700,11 @@ CachedTexture* Painter::TextTexture(const std::string& text, const TextStyle& st
   TextLines lines = LayoutText(fonts_, text, style, scale_, bw, bh);
   SDL_Surface* canvas = RasterText(fonts_, lines, style, scale_);
   if (!canvas) return nullptr;
-  c.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
-  c.w = canvas->w;
-  c.h = canvas->h;
+  bool made = MakeTexture(c, canvas->w, canvas->h, canvas->pixels, canvas->pitch, canvas->format->format);
   c.fits = lines.fits;
   SDL_FreeSurface(canvas);
-  if (!c.texture) return nullptr;
-  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+  if (!made) return nullptr;
+  --stats_.textureUploads;
   ++stats_.textRenders;
   return &c;
 }
@@ -390,7 +727,7 @@ Vec2 Painter::DrawText(const std::string& text, const TextStyle& style, const Af
     Vec2 a = m.Apply({box.x - pad, box.y - pad}), b = m.Apply({box.Right() + pad, box.Top() + pad});
     PushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
   }
-  DrawQuad(c->texture, m, {x, y, w, h}, {1, 1, 1, alpha});
+  DrawQuad(*c, m, {x, y, w, h}, {1, 1, 1, alpha});
   if (!c->fits) PopClip();
   return {w - 2 * pad, h - 2 * pad};
 }
@@ -406,18 +743,12 @@ void Painter::PushClip(Rect canvas) {
   Vec2 tl = CanvasToPixel({canvas.x, canvas.Top()});
   SDL_Rect r{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
              static_cast<int>(std::ceil(canvas.w * scale_)), static_cast<int>(std::ceil(canvas.h * scale_))};
-  SDL_RenderSetClipRect(renderer_, &r);
+  pixelClips_.push_back(r);
 }
 
 void Painter::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  Rect canvas = clips_.back();
-  clips_.pop_back();
-  PushClip(canvas);
+  if (!pixelClips_.empty()) pixelClips_.pop_back();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/Affine.h"
 #include "engine/platform/Picture.h"
+#include "engine/render/DisplayList.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PanelRaster.h"
 #include "engine/render/RasterCache.h"
@@ -25,6 +26,10 @@ struct Sprite;
 // Draws on an SDL renderer in canvas units: the 720 × 1280 portrait canvas (y up) scaled to fit the
 // target and centred, with bars where the shapes differ. Textures of pictures, sprites and texts are kept
 // between frames and dropped when unused for a while.
+//
+// The calls of a frame are kept and drawn at its end, and only where they differ from the frame before:
+// a frame in which nothing changed draws nothing. On a target that keeps its pixels (a software surface)
+// only the changed rectangles are redrawn; on any other target a change redraws the whole frame.
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, Images& images);
@@ -37,9 +42,21 @@ class Painter {
   void SetRasterCacheDir(std::string dir) { rasterCache_.SetDir(std::move(dir)); }
   Fonts& GetFonts() { return fonts_; }
 
-  // Starts a frame on a target of the given pixel size: computes the fit and clears with the colour.
+  // Starts a frame on a target of the given pixel size, cleared with the colour: computes the fit.
   void BeginFrame(int pixelWidth, int pixelHeight, Color clear);
-  void EndFrame();
+  // Draws what changed since the frame before; false when nothing did, and then nothing was drawn.
+  bool EndFrame();
+  // The target's pixels redrawn by the last frame (none when it was unchanged), from the top left.
+  const std::vector<SDL_Rect>& Damage() const { return damage_; }
+  // Drops every texture: a new scene shows other pictures, and the kept rasters make the few it shares
+  // with the scene before cheap to make again. The next frame is drawn whole.
+  void ForgetAll();
+  // The target lost its pixels (a new window surface, an exposed window): the next frame is drawn whole.
+  void Invalidate() { invalid_ = true; }
+  // Whether the target keeps its pixels from one frame to the next; true for software renderers.
+  void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+  // The pixel format of the target, so that software copies need no conversion.
+  void SetTargetFormat(std::uint32_t sdlPixelFormat);
 
   float Scale() const { return scale_; }  // pixels per canvas unit
   int TargetWidth() const { return targetW_; }
@@ -55,6 +72,14 @@ class Painter {
   void FillEllipse(const Affine& m, Rect local, Color color);
   void DrawPicture(const Picture& picture, const Affine& m, Rect local, Color tint, bool ellipse = false);
   void DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint);
+  // Large vector art that a coming screen shows in this local rectangle: drawn ahead of time on a
+  // worker thread into the raster cache, so that showing it later only copies it.
+  void Prepare(const std::shared_ptr<Sprite>& sprite, Rect local);
+  // True once per scene (and after a change of size): the frame to look ahead in.
+  bool LookAhead(const void* scene);
+  // True when the last frame went without some art that the worker is still drawing.
+  bool AwaitingArt() const { return awaitingArt_; }
+  RasterCache& GetRasterCache() { return rasterCache_; }
   // Draws a text into a box; returns the size the text took, in canvas units.
   Vec2 DrawText(const std::string& text, const TextStyle& style, const Affine& m, Rect box, float alpha);
   TextLines MeasureText(const std::string& text, const TextStyle& style, Vec2 boxSize);
@@ -66,16 +91,37 @@ class Painter {
   struct Stats {
     std::uint64_t textRenders = 0;   // texts turned into new textures
     std::uint64_t textureUploads = 0;
+    std::uint64_t drawCalls = 0;     // calls handed to SDL (copies, triangle lists, fills)
+    std::uint64_t framesDrawn = 0;
+    std::uint64_t framesUnchanged = 0;
+    std::uint64_t pixelsDrawn = 0;   // area of the redrawn rectangles
+    std::uint64_t turnedCopies = 0;  // turned copies sampled anew on the CPU
   };
   const Stats& GetStats() const { return stats_; }
 
  private:
-  void DrawQuad(SDL_Texture* texture, const Affine& m, Rect local, Color tint);
+  void DrawQuad(const CachedTexture& texture, const Affine& m, Rect local, Color tint);
+  // Whether a local rectangle, grown by a margin, falls on the target inside the clip.
+  bool Visible(const Affine& m, Rect local, float margin) const;
+  // The pixel size vector art is drawn at for a local rectangle.
+  void ArtSize(Rect local, int& w, int& h) const;
   // uvHalf: half the share of the texture shown across and up, so that a photo fills the disc uncut in shape.
-  void DrawTexturedEllipse(SDL_Texture* texture, const Affine& m, Rect local, Color tint, Vec2 uvHalf);
+  void DrawTexturedEllipse(const CachedTexture& texture, const Affine& m, Rect local, Color tint, Vec2 uvHalf);
   void FillFan(const Affine& m, const std::vector<Vec2>& outline, const std::vector<Color>& colors);
-  SDL_Texture* Upload(const Picture& picture);
+  CachedTexture* Upload(const Picture& picture);
   CachedTexture* TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize);
+  // Makes c's texture from pixels of the given format (RGBA32 or RGB24), in the target's format.
+  bool MakeTexture(CachedTexture& c, int w, int h, const void* pixels, int pitch, std::uint32_t format,
+                   Color bake = {1, 1, 1, 1});
+  // A software renderer rebuilds a turned copy in several passes at every call: the turn is sampled here,
+  // once per look, into a texture copied upright.
+  const CachedTexture* Turned(const CachedTexture& source, const Vec2 corners[3], SDL_Rect& box);
+
+  // Recording: a call appended to the frame's list, with its bounds inside the clip; false when culled.
+  bool Record(DrawOp& op);
+  void RecordGeometry(const CachedTexture* texture, std::vector<SDL_Vertex>& v, std::vector<int>& idx);
+  void Replay(const std::vector<SDL_Rect>& rects);
+  void Run(const DrawOp& op, const FrameCalls& calls);
 
   SDL_Renderer* renderer_;
   RasterCache rasterCache_;
@@ -87,8 +133,23 @@ class Painter {
   TextureCache<std::string> sprites_;
   TextureCache<std::string> texts_;
   TextureCache<std::string> panels_;
+  TextureCache<std::string> turned_;
   std::vector<Rect> clips_;
+  std::vector<SDL_Rect> pixelClips_;
   Stats stats_;
+  bool software_ = false;
+  bool keepsPixels_ = false;
+  bool invalid_ = true;
+  bool bars_ = false;
+  SDL_Color clear_{0, 0, 0, 255};
+  SDL_Rect canvasPixels_{};
+  std::uint32_t textureFormat_ = 0;
+  std::uint64_t nextTextureId_ = 0;
+  FrameCalls current_, previous_;
+  std::vector<SDL_Rect> damage_;
+  const void* lookedAhead_ = nullptr;
+  bool awaitingArt_ = false;
+  float lookedAheadScale_ = 0;
 };
 
 }  // namespace engine

@@ -1,67 +1,218 @@
 #include "engine/render/RasterCache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <random>
 
-#include "engine/core/Log.h"
-#include "engine/core/SafeFile.h"
 #include "engine/platform/Images.h"
-#include "engine/sdl/DeclaredPicture.h"
-#include "engine/sdl/SdlImages.h"
 
 namespace engine {
 
 namespace {
+
 constexpr int kCachedRasterArea = 32 * 32;
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const auto* p = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t n = ::write(fd, p, size);
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool ReadAll(int fd, void* data, std::size_t size) {
+  auto* p = static_cast<char*>(data);
+  while (size > 0) {
+    ssize_t n = ::read(fd, p, size);
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+RasterCache::~RasterCache() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  changed_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void RasterCache::SetDir(std::string dir) {
+  std::lock_guard lock(mutex_);
+  dir_ = std::move(dir);
+}
+
+bool RasterCache::Cached(int w, int h) { return w * h >= kCachedRasterArea; }
+
+RasterCache::Stats RasterCache::GetStats() const {
+  std::lock_guard lock(mutex_);
+  return stats_;
 }
 
 std::shared_ptr<Picture> RasterCache::Raster(const Bytes& svg, int w, int h) {
-  if (dir_.empty() || w * h < kCachedRasterArea) return images_.DecodeSvg(svg, w, h);
-  std::string path = PathFor(svg, w, h);
-  if (auto pic = Read(path, w, h)) return pic;
+  std::string path;
+  {
+    std::unique_lock lock(mutex_);
+    if (!dir_.empty() && Cached(w, h)) {
+      path = PathFor(svg, w, h);
+      // Art being drawn ahead of time is waited for rather than drawn twice.
+      changed_.wait(lock, [&] { return !queued_.count(path); });
+    }
+  }
+  if (!path.empty())
+    if (auto pic = Read(path, w, h)) return pic;
   auto pic = images_.DecodeSvg(svg, w, h);
-  if (pic) Write(path, *pic);
+  {
+    std::lock_guard lock(mutex_);
+    ++stats_.draws;
+  }
+  if (pic && !path.empty()) Write(path, *pic);
   return pic;
+}
+
+std::shared_ptr<Picture> RasterCache::RasterOrLater(const Bytes& svg, int w, int h) {
+  std::string path;
+  {
+    std::lock_guard lock(mutex_);
+    if (dir_.empty() || !Cached(w, h)) path.clear();
+    else path = PathFor(svg, w, h);
+    if (!path.empty() && queued_.count(path)) return nullptr;
+  }
+  if (path.empty()) return Raster(svg, w, h);
+  if (auto pic = Read(path, w, h)) return pic;
+  Prepare(std::make_shared<const Bytes>(svg), w, h);
+  return nullptr;
+}
+
+void RasterCache::Prepare(std::shared_ptr<const Bytes> svg, int w, int h) {
+  if (!svg || svg->empty() || !Cached(w, h)) return;
+  std::lock_guard lock(mutex_);
+  if (dir_.empty() || stopping_) return;
+  std::string path = PathFor(*svg, w, h);
+  if (queued_.count(path)) return;
+  if (Kept(path, w, h)) return;
+  queued_.insert(path);
+  jobs_.push_back({std::move(svg), w, h, path});
+  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  changed_.notify_all();
+}
+
+void RasterCache::WaitForPrepared() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return queued_.empty() || stopping_; });
+}
+
+void RasterCache::Work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    auto pic = images_.DecodeSvg(*job.svg, job.w, job.h);
+    if (pic) Write(job.path, *pic);
+    pic.reset();
+    lock.lock();
+    ++stats_.draws;
+    queued_.erase(job.path);
+    changed_.notify_all();
+#if defined(__GLIBC__)
+    // The worker drew large pictures in an arena of its own: give it back once the queue is empty.
+    if (jobs_.empty()) malloc_trim(0);
+#endif
+  }
 }
 
 std::string RasterCache::PathFor(const Bytes& svg, int w, int h) const {
   std::uint64_t hash = 1469598103934665603ull;
   for (std::uint8_t byte : svg) hash = (hash ^ byte) * 1099511628211ull;
   char name[64];
-  std::snprintf(name, sizeof name, "/%016llx-%dx%d.png", static_cast<unsigned long long>(hash), w, h);
+  std::snprintf(name, sizeof name, "/%016llx-%dx%d.raw", static_cast<unsigned long long>(hash), w, h);
   return dir_ + name;
 }
 
+namespace {
+
+// The header of a kept picture, checked before anything is read or allocated: the decoder keeps the art's
+// proportions, so the picture fits the size asked for; a header that says otherwise, or a file of another
+// length, is not a picture this cache wrote.
+bool ReadHeader(int fd, int w, int h, std::uint32_t head[4]) {
+  struct stat st{};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, head, 16) && head[0] == RasterCache::kMagic && head[3] == 0 && head[1] >= 1 &&
+         head[2] >= 1 && head[1] <= static_cast<std::uint32_t>(w) + 1 && head[2] <= static_cast<std::uint32_t>(h) + 1 &&
+         static_cast<std::uint64_t>(st.st_size) == 16 + 4ull * head[1] * head[2];
+}
+
+}  // namespace
+
+bool RasterCache::Kept(const std::string& path, int w, int h) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::uint32_t head[4] = {0, 0, 0, 0};
+  bool ok = ReadHeader(fd, w, h, head);
+  ::close(fd);
+  return ok;
+}
+
 std::shared_ptr<Picture> RasterCache::Read(const std::string& path, int w, int h) const {
-  // Only a plain file of the game's own making: never through a link, never more than the picture can
-  // take, and decoded only once its header says it is the size wanted.
-  std::size_t most = static_cast<std::size_t>(w) * h * 4 + static_cast<std::size_t>(h) + (64u << 10);
-  auto bytes = ReadFileCapped(path, most);
-  if (!bytes) return nullptr;
-  DeclaredPicture declared = Declared(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
-  if (declared.kind != DeclaredPicture::Kind::Png || declared.width != w || declared.height != h) return nullptr;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
   std::shared_ptr<Picture> pic;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  if (SDL_Surface* cached = IMG_LoadPNG_RW(rw)) {
-    if (cached->w == w && cached->h == h) pic = SdlImages::FromSurface(cached);
-    SDL_FreeSurface(cached);
+  std::uint32_t head[4] = {0, 0, 0, 0};
+  if (ReadHeader(fd, w, h, head)) {
+    auto p = std::make_shared<Picture>();
+    p->width = static_cast<int>(head[1]);
+    p->height = static_cast<int>(head[2]);
+    p->pixels.resize(4ull * head[1] * head[2]);
+    if (ReadAll(fd, p->pixels.data(), p->pixels.size())) pic = std::move(p);
   }
-  SDL_RWclose(rw);
+  ::close(fd);
+  if (pic) {
+    std::lock_guard lock(mutex_);
+    ++stats_.reads;
+  }
   return pic;
 }
 
-void RasterCache::Write(const std::string& path, const Picture& picture) const {
+bool RasterCache::Write(const std::string& path, const Picture& picture) const {
+  if (picture.format != Picture::Format::RGBA32 || picture.width <= 0 || picture.height <= 0 ||
+      picture.pixels.size() != 4ull * picture.width * picture.height)
+    return false;
   std::error_code ec;
-  std::filesystem::create_directories(dir_, ec);
-  // Encoded in memory and committed whole, so that a full disk leaves no truncated picture behind.
-  auto png = images_.EncodePng(picture);
-  std::string problem;
-  if (png && !WriteFileReplacing(path, {reinterpret_cast<const char*>(png->data()), png->size()}, &problem))
-    Log::Warn("Drawn art could not be kept in " + path + ": " + problem);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  // A temporary file of our own (never one planted under that name), renamed over the final one whole.
+  std::string part = path + ".part-" + std::to_string(std::random_device{}());
+  int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  std::uint32_t head[4] = {kMagic, static_cast<std::uint32_t>(picture.width), static_cast<std::uint32_t>(picture.height), 0};
+  bool ok = WriteAll(fd, head, sizeof head) && WriteAll(fd, picture.pixels.data(), picture.pixels.size());
+  ok = ok && ::fsync(fd) == 0;  // on the disk before it takes the final name: a full disk keeps no half
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(part.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(part.c_str());
+  if (ok) {
+    std::lock_guard lock(mutex_);
+    ++stats_.writes;
+  }
+  return ok;
 }
 
 }  // namespace engine

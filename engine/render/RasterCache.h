@@ -1,7 +1,13 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Picture.h"
@@ -10,24 +16,62 @@ namespace engine {
 
 class Images;
 
-// Vector art drawn once per install: the picture is kept on disk under the hash of the art and its size,
-// so that the next start copies it instead of drawing it again. Small art is always drawn anew.
+// Vector art drawn once per install: the picture is kept on disk, uncompressed, under the hash of the art
+// and the size asked for, at the size the decoder returned (it keeps the art's proportions), so that the
+// next start copies it instead of drawing it again. Small art is always drawn anew. Art that a coming
+// screen needs can be drawn ahead of time on a worker thread.
 class RasterCache {
  public:
   explicit RasterCache(Images& images) : images_(images) {}
+  ~RasterCache();
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
 
   // A folder where drawn art is kept between runs; empty draws it anew each run.
-  void SetDir(std::string dir) { dir_ = std::move(dir); }
-  // The art drawn at w × h, from the disk when it was kept there.
+  void SetDir(std::string dir);
+  // The art drawn to fit w × h, from the disk when it was kept there.
   std::shared_ptr<Picture> Raster(const Bytes& svg, int w, int h);
+  // Draws the art to fit w × h on the worker thread and keeps it on disk, unless it is kept already.
+  void Prepare(std::shared_ptr<const Bytes> svg, int w, int h);
+  // The art from the disk when it is kept there (or at once when there is no folder); otherwise it is
+  // drawn on the worker thread and this answers null until it is kept: a first start shows its first
+  // frame at once, and the art a moment later.
+  std::shared_ptr<Picture> RasterOrLater(const Bytes& svg, int w, int h);
+
+  struct Stats {
+    std::uint64_t reads = 0;     // pictures copied from the disk
+    std::uint64_t draws = 0;     // pictures drawn from the art, on any thread
+    std::uint64_t writes = 0;    // pictures written to the disk
+  };
+  Stats GetStats() const;
+  // Waits until the art asked for ahead of time is drawn and kept.
+  void WaitForPrepared();
+
+  // The file format: a header of four 32-bit words (magic, width, height, format 0 for RGBA), the pixels.
+  static constexpr std::uint32_t kMagic = 0x31525242;  // "BRR1"
 
  private:
+  struct Job {
+    std::shared_ptr<const Bytes> svg;
+    int w, h;
+    std::string path;
+  };
+  static bool Cached(int w, int h);
   std::string PathFor(const Bytes& svg, int w, int h) const;
   std::shared_ptr<Picture> Read(const std::string& path, int w, int h) const;
-  void Write(const std::string& path, const Picture& picture) const;
+  static bool Kept(const std::string& path, int w, int h);
+  bool Write(const std::string& path, const Picture& picture) const;
+  void Work();
 
   Images& images_;
   std::string dir_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Job> jobs_;
+  std::set<std::string> queued_;  // paths queued or being drawn
+  std::thread worker_;
+  bool stopping_ = false;
+  mutable Stats stats_;
 };
 
 }  // namespace engine

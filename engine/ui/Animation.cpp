@@ -1,5 +1,6 @@
 #include "engine/ui/Animation.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -31,7 +32,10 @@ void Animation::Start() {
   if (playOnStart && !clips.empty()) Play();
 }
 
-void Animation::Update() { player_.Advance(GetObject(), Clock().DeltaTime()); }
+void Animation::Update() {
+  float dt = 0;
+  if (steps.Step(Clock(), GetEngine(), player_.Playing(), dt)) player_.Advance(GetObject(), dt);
+}
 
 void Animator::AddState(const std::string& name, AnimationClip clip) {
   clip.name = name;
@@ -70,6 +74,9 @@ void Animator::Start() {
   if (!entryState.empty()) Play(entryState);
 }
 
-void Animator::Update() { player_.Advance(GetObject(), Clock().DeltaTime()); }
+void Animator::Update() {
+  float dt = 0;
+  if (steps.Step(Clock(), GetEngine(), player_.Playing(), dt)) player_.Advance(GetObject(), dt);
+}
 
 }  // namespace engine

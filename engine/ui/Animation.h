@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/FrameRate.h"
 #include "engine/ui/Tween.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ class Animation : public Behaviour {
  public:
   std::vector<AnimationClip> clips;
   bool playOnStart = false;
+  // An ambient loop sets a rate (steps a real second) at which it is sampled; by default every frame.
+  FrameRate steps;
 
   AnimationClip& AddClip(AnimationClip clip);
   void Play(const std::string& name = {});  // the first clip when no name is given
@@ -39,6 +42,7 @@ class Animator : public Behaviour {
   };
   std::map<std::string, Parameter> parameters;
   std::string entryState;  // played when the animator starts, if set
+  FrameRate steps;         // as Animation's
 
   void AddState(const std::string& name, AnimationClip clip);
   void AddBool(const std::string& name, std::string whenTrue, std::string whenFalse = {});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Input.h"
 #include "engine/render/Painter.h"
@@ -103,7 +104,12 @@ void InputField::Draw(Painter& p, const DrawContext& ctx) {
   } else {
     p.DrawText(shown, s, ctx.world, textBox, ctx.alpha * tint.a);
   }
-  if (focused_ && std::fmod(Clock().RealTime(), 1.0) <= 0.55) DrawCaret(p, ctx, shown, s, textBox);
+  if (focused_) {
+    double phase = std::fmod(Clock().RealTime(), 1.0);
+    if (phase <= 0.55) DrawCaret(p, ctx, shown, s, textBox);
+    // The caret blinks on real time: the loop wakes for its next change.
+    GetEngine().WakeWithin(phase <= 0.55 ? 0.55 - phase : 1.0 - phase);
+  }
   p.PopClip();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Theme.h"
@@ -49,7 +50,9 @@ void ParticleEffect::OnEnable() {
 }
 
 void ParticleEffect::Update() {
-  float dt = Clock().DeltaTime();
+  float dt = 0;
+  steps_.rate = frameRate;
+  if (!steps_.Step(Clock(), GetEngine(), IsPlaying(), dt)) return;
   if (emitting_) {
     elapsed_ += dt;
     float want = rate * elapsed_;

@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/ui/FrameRate.h"
 #include "engine/ui/Graphic.h"
 #include "engine/render/Sprite.h"
 
@@ -29,6 +30,7 @@ struct ParticleSettings {
   bool playOnStart = false;
   bool playOnEnable = false;  // bursts each time its object is shown
   bool fadeOut = true;
+  float frameRate = 0;  // steps a real second for slow ambient effects; 0: every frame
 };
 
 // Confetti, sparkles and emoji bursts. Particles live in the object's local space and move on game
@@ -59,6 +61,7 @@ class ParticleEffect : public Graphic, public ParticleSettings {
 
   std::vector<Particle> particles_;
   std::mt19937 gen_{std::random_device{}()};
+  FrameRate steps_;
   bool emitting_ = false;
   float emitted_ = 0, elapsed_ = 0;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -35,15 +37,32 @@ void DrawObject(Object& o, Painter& painter, const Affine& parent, float alpha) 
   if (mask) painter.PopClip();
 }
 
+// Every picture of the scene, shown or hidden, and the art named for coming screens: the large ones are
+// drawn ahead of time, so that showing them (a deck's backdrop, the next scene's table) does not stall.
+void LookAhead(Object& o, Painter& painter) {
+  if (o.IsDestroyed()) return;
+  for (auto& c : o.Components()) {
+    if (auto* image = dynamic_cast<Image*>(c.get()); image && image->sprite) {
+      Rect r = o.LocalRect();
+      if (image->preserveAspect) r = FitInside(r, image->sprite->size.x, image->sprite->size.y);
+      painter.Prepare(image->sprite, r);
+    }
+    if (auto* ahead = dynamic_cast<ArtAhead*>(c.get()))
+      for (const auto& item : ahead->items) painter.Prepare(item.sprite, {0, 0, item.size.x, item.size.y});
+  }
+  for (auto& child : o.Children()) LookAhead(*child, painter);
+}
+
 }  // namespace
 
-void RenderScene(Scene& scene, Painter& painter, int pixelWidth, int pixelHeight) {
+bool RenderScene(Scene& scene, Painter& painter, int pixelWidth, int pixelHeight) {
   Camera* camera = FindCamera(scene.Root());
   painter.BeginFrame(pixelWidth, pixelHeight, camera ? camera->backgroundColor : Color::Hex(0x1B1035));
   Object& root = scene.Root();
   // The root's parent space is the canvas itself.
   DrawObject(root, painter, Affine{}, 1.0f);
-  painter.EndFrame();
+  if (painter.LookAhead(&scene)) LookAhead(root, painter);
+  return painter.EndFrame();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Renderer;
@@ -23,7 +24,10 @@ class OffscreenCanvas {
   SDL_Renderer* Renderer() const { return renderer_; }
   Painter& GetPainter() { return *painter_; }
   SDL_Surface* Surface() const { return surface_; }
-  void Render(Scene& scene);
+  // Draws what changed of the scene; false when nothing did.
+  bool Render(Scene& scene);
+  // Frames that changed pixels (what a window would have presented), since the canvas was made.
+  std::uint64_t Presents() const { return presents_; }
   // Writes the last frame as a PNG file.
   bool SavePng(const char* path) const;
 
@@ -31,6 +35,7 @@ class OffscreenCanvas {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
+  std::uint64_t presents_ = 0;
 };
 
 }  // namespace engine

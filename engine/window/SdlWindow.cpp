@@ -9,6 +9,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
+#include "engine/window/RendererChoice.h"
+#include "engine/window/X11Window.h"
 
 namespace engine {
 
@@ -17,10 +19,9 @@ namespace {
 // What a jolt of the desktop shake reads on the accelerometer, in g.
 constexpr Vec3 kShakeJolt{3.2f, 0.8f, -1.0f};
 
-std::string RendererName(SDL_Renderer* r) {
+bool IsSoftwareRenderer(SDL_Renderer* r) {
   SDL_RendererInfo info{};
-  SDL_GetRendererInfo(r, &info);
-  return info.name ? info.name : "?";
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
@@ -40,25 +41,21 @@ SdlWindow::SdlWindow(const Options& options) {
     w = h * 9 / 16;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
     Log::Error(std::string("The window cannot be opened: ") + SDL_GetError());
     return;
   }
   SDL_SetWindowMinimumSize(window_, 270, 480);
-  if (!options.software)
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) {
-    if (!options.software) Log::Warn(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
+  renderer_ = CreateRendererFor(window_, options.software ? "software" : options.renderer, options.gpuDevices);
   if (!renderer_) {
     Log::Error(std::string("No renderer at all: ") + SDL_GetError());
     return;
   }
-  Log::Info("Drawing with the " + RendererName(renderer_) + " renderer");
-  if (!options.iconPath.empty()) SetIcon(options.iconPath);
+  software_ = IsSoftwareRenderer(renderer_);
+  if (options.fullscreen) ToggleFullscreen();
+  // The icon is drawn from its art after the first frame is shown: the window comes up first.
+  iconPath_ = options.iconPath;
   for (int i = 0; i < SDL_NumSensors(); ++i)
     if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
       accelerometer_ = SDL_SensorOpen(i);
@@ -99,7 +96,41 @@ void SdlWindow::SetTextInput(bool on) {
   else SDL_StopTextInput();
 }
 
-bool SdlWindow::PollEvents(Engine& engine, const Painter& painter) {
+void SdlWindow::ToggleFullscreen() {
+  if (byHand_) {
+    byHand_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    return;
+  }
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  int xw = 0, xh = 0;
+  if (!full && X11WindowSize(window_, xw, xh) && !X11HasWindowManager(window_)) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_Rect screen{0, 0, 0, 0};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+    byHand_ = true;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    return;
+  }
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::SizeChanged(Painter& painter) {
+  // SDL's idea of the window's size can lag behind the X server's (or run ahead of it); the X server's
+  // is what the picture must fill.
+  int xw = 0, xh = 0, sw = 0, sh = 0;
+  SDL_GetWindowSize(window_, &sw, &sh);
+  if (X11WindowSize(window_, xw, xh) && (xw != sw || xh != sh) && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN))
+    SDL_SetWindowSize(window_, xw, xh);
+  painter.Invalidate();
+}
+
+bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
   Input& in = engine.GetInput();
   if (engine.keepScreenAwake != keepAwake_) {
     keepAwake_ = engine.keepScreenAwake;
@@ -120,7 +151,14 @@ bool SdlWindow::PollEvents(Engine& engine, const Painter& painter) {
           SetBackground(engine, true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
           SetBackground(engine, false);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+          SizeChanged(painter);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          painter.Invalidate();
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: painter.Invalidate(); break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.backPressed = true;
         if (e.key.keysym.sym == SDLK_BACKSPACE) in.editKeys.push_back(EditKey::Backspace);
@@ -152,10 +190,14 @@ bool SdlWindow::PollEvents(Engine& engine, const Painter& painter) {
           in.acceleration = kShakeJolt;
           shakeFrames_ = 2;
         }
-        if (e.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
+        if (e.key.keysym.sym == SDLK_F12) {
+          screenshotRequested_ = true;
+          // A GPU keeps no frame it did not draw: the one read back is drawn whole.
+          if (!software_) painter.Invalidate();
+        }
         if (e.key.keysym.sym == SDLK_F11) {
-          bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          ToggleFullscreen();
+          painter.Invalidate();
         }
         break;
       case SDL_TEXTINPUT: in.text += e.text.text; break;
@@ -217,14 +259,26 @@ bool SdlWindow::PollEvents(Engine& engine, const Painter& painter) {
   return open;
 }
 
+void SdlWindow::Present(const std::vector<SDL_Rect>& changed) {
+  if (!software_ || changed.empty()) {
+    SDL_RenderPresent(renderer_);
+  } else {
+    // The software renderer draws into the window's own surface; only what changed goes to the screen.
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+  }
+}
+
+void SdlWindow::ShowIcon() {
+  if (!iconPath_.empty()) SetIcon(std::exchange(iconPath_, {}));
+}
+
 void SdlWindow::SetBackground(Engine& engine, bool background) {
   // One window change often brings several events (minimised, then hidden): only a change counts.
   if (background == background_) return;
   background_ = background;
   engine.SetPaused(background);
 }
-
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
 
 bool SdlWindow::TakeScreenshotRequest() { return std::exchange(screenshotRequested_, false); }
 

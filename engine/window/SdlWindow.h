@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/core/Math.h"
 #include "engine/sdl/ShakeGesture.h"
@@ -17,8 +20,9 @@ class EventSystem;
 class Input;
 class Painter;
 
-// The game's window: a resizable portrait window whose renderer is the GPU's when there is one and
-// SDL's software renderer otherwise. It turns the window's events into the engine's input.
+// The game's window: a resizable portrait window whose renderer is the GPU's when there is a real one and
+// SDL's software renderer otherwise (an emulated GPU costs several times more). It turns the window's
+// events into the engine's input, and shows only the parts of a frame that changed.
 class SdlWindow {
  public:
   struct Options {
@@ -26,6 +30,8 @@ class SdlWindow {
     std::string iconPath;  // an SVG or PNG
     bool fullscreen = false;
     bool software = false;  // skip the GPU renderer
+    std::string renderer;   // an SDL render driver by name; empty: the best real one
+    std::string gpuDevices = "/dev/dri";  // where GPU device nodes show; none there: no GPU is asked for
     int width = 0, height = 0;  // 0: fit the screen
   };
 
@@ -40,10 +46,19 @@ class SdlWindow {
   void OutputSize(int& w, int& h) const;
 
   // Reads the pending events into the input and the engine (pause, quit); false once the window closed.
-  bool PollEvents(Engine& engine, const Painter& painter);
+  // A resize, an exposure or a full-screen toggle has the painter draw the next frame whole.
+  bool PollEvents(Engine& engine, Painter& painter);
   void SetTextInput(bool on);
-  void Present();
+  // Shows the frame just drawn: on the software renderer only the given rectangles (all of it when
+  // empty), on a GPU the whole frame.
+  void Present(const std::vector<SDL_Rect>& changed = {});
+  bool IsSoftware() const { return software_; }
+  // F11: full screen and back. Without a window manager (nobody would carry out the request) the
+  // window is moved over the whole screen by hand.
+  void ToggleFullscreen();
   void SetIcon(const std::string& path);
+  // Sets the icon of the options; called once the first frame is shown, so that the window comes first.
+  void ShowIcon();
   // True once after F12 was pressed: the player asked for a screenshot.
   bool TakeScreenshotRequest();
   // The game is in the background (minimised, hidden), or goes there (true) or comes back (false).
@@ -52,6 +67,7 @@ class SdlWindow {
 
  private:
   Vec2 ToCanvas(const Painter& painter, float windowX, float windowY) const;
+  void SizeChanged(Painter& painter);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Sensor* accelerometer_ = nullptr;
@@ -60,6 +76,10 @@ class SdlWindow {
   bool mouseDown_ = false;
   bool keepAwake_ = false;
   bool screenshotRequested_ = false;
+  bool software_ = false;
+  bool byHand_ = false;  // full screen made by moving the window
+  SDL_Rect windowed_{};
+  std::string iconPath_;
   bool background_ = false;
 };
 

@@ -44,7 +44,7 @@ Bytes Art() {
 std::string KeptFile(const std::string& dir) {
   std::error_code ec;
   for (const auto& f : fs::directory_iterator(dir, ec))
-    if (f.path().extension() == ".png") return f.path().string();
+    if (f.path().extension() == ".raw") return f.path().string();  // kept pictures, uncompressed
   return {};
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+class GameClock;
+
+// Time gathered for something that moves at a rate of its own: ambient decorations look as smooth at a
+// few dozen steps a second as at every frame, and in between the loop may sleep.
+class FrameRate {
+ public:
+  float rate = 0;  // steps a real second; 0 steps at every frame
+
+  // Gathers this frame; true when a step is due, with the game seconds it covers in `gameSeconds`. Either
+  // way it asks the engine for the frame of the next step while `moving`.
+  bool Step(const GameClock& clock, Engine& engine, bool moving, float& gameSeconds);
+
+ private:
+  float game_ = 0, real_ = 0;
+};
+
+}  // namespace engine
