@@ -13,7 +13,7 @@ SCRIPT
 chmod +x "$bin/zenity"
 export PATH="$bin:$PATH"
 
-ROSTER_ENTRY="360 1098"; FIRST_PHOTO="209 883"
+ROSTER_ENTRY=$(menu_entry roster); FIRST_PHOTO="209 883"
 data=$(mktemp -d)
 start_game "$data" --scene 1 --set IdiomaIni=1 --set j1=Ana --set playerb=1 --set playercount=1
 sleep 1
