@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
   // On a machine without a GPU the software renderer is far cheaper than an emulated one.
   if (options.software || options.headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   engine::SdlRuntime sdl;
+  {
+    std::error_code ec;  // a fresh data folder: the log is its first file
+    std::filesystem::create_directories(options.dataDir, ec);
+  }
   engine::Log::ToFile(options.dataDir + "/brindalia.log");
   Config config;
   {
