@@ -187,7 +187,7 @@ void BuildListTab(Object& card, OwnDeckPanel& panel, SoundClick& click, animator
   for (auto [field, add] : {std::pair{truths.field, &AddVoR::AñadirVerdad}, {dares.field, &AddVoR::AñadirRetos}}) {
     auto& enter = tab.AddChild(field->GetObject().name + " Enter").Add<EnterAdds>();
     enter.field = field;
-    enter.add = [&editor, add] { (editor.*add)(); };
+    enter.add = [&editor, op = add] { (editor.*op)(); };
   }
 
   Label& hint = MakeLabel(tab, "Pista VoR", Top(1016, {600, 44}), "", t.textSmall, t.textMuted);
