@@ -21,20 +21,6 @@ namespace {
 constexpr int kLargestPicture = 8192;
 constexpr std::size_t kLargestFile = 64u << 20;
 
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::string dirs = path;
-  for (std::size_t start = 0; start <= dirs.size();) {
-    std::size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    std::string dir = dirs.substr(start, end - start);
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 bool OnKde() {
   const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
   return desktop && std::string(desktop).find("KDE") != std::string::npos;
@@ -67,7 +53,7 @@ std::vector<std::string> DesktopGallery::ChooserCommand(const std::string& mimeF
   // The files our pictures decode from; the chooser filters by name, the decoder checks the content.
   bool images = mimeFilter.rfind("image/", 0) == 0;
   const std::string patterns = "*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG";
-  bool zenity = OnPath("zenity"), kdialog = OnPath("kdialog");
+  bool zenity = ProgramOnPath("zenity"), kdialog = ProgramOnPath("kdialog");
   if (kdialog && (OnKde() || !zenity))
     return {"kdialog", "--getopenfilename", StartFolder(), images ? patterns + "|Pictures" : "*"};
   if (zenity) {

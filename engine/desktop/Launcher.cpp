@@ -169,17 +169,7 @@ RunResult Run(const std::vector<std::string>& argv) {
 }
 
 bool ProgramOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  if (!path || program.empty() || program.find('/') != std::string::npos) return false;
-  std::string dirs = path;
-  for (std::size_t start = 0; start <= dirs.size();) {
-    std::size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    std::string dir = dirs.substr(start, end - start);
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
+  return program.find('/') == std::string::npos && !FindProgram(program).empty();
 }
 
 }  // namespace engine
