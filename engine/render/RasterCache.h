@@ -46,6 +46,14 @@ class RasterCache {
   Stats GetStats() const;
   // Waits until the art asked for ahead of time is drawn and kept.
   void WaitForPrepared();
+  // Where there are no threads (a browser build), art asked for ahead of time is drawn by the main
+  // loop, one picture between two frames: true when one was drawn.
+  bool DrawOnePrepared();
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static constexpr bool kHasWorker = false;
+#else
+  static constexpr bool kHasWorker = true;
+#endif
 
   // The file format: a header of four 32-bit words (magic, width, height, format 0 for RGBA), the pixels.
   static constexpr std::uint32_t kMagic = 0x31525242;  // "BRR1"
@@ -53,7 +61,7 @@ class RasterCache {
  private:
   struct Job {
     std::shared_ptr<const Bytes> svg;
-    int w, h;
+    int w = 0, h = 0;
     std::string path;
   };
   static bool Cached(int w, int h);
@@ -62,6 +70,7 @@ class RasterCache {
   static bool Kept(const std::string& path, int w, int h);
   bool Write(const std::string& path, const Picture& picture) const;
   void Work();
+  void Draw(const Job& job);
 
   Images& images_;
   std::string dir_;
