@@ -74,7 +74,7 @@ std::shared_ptr<Picture> RasterCache::Raster(const Bytes& svg, int w, int h) {
       path = PathFor(svg, w, h);
       // Art being drawn ahead of time is waited for rather than drawn twice; without a worker it is
       // taken off the queue and drawn here.
-      if (kHasWorker) changed_.wait(lock, [&] { return !queued_.count(path); });
+      if (hasWorker_) changed_.wait(lock, [&] { return !queued_.count(path); });
       else if (queued_.erase(path)) std::erase_if(jobs_, [&](const Job& j) { return j.path == path; });
     }
   }
@@ -112,12 +112,12 @@ void RasterCache::Prepare(std::shared_ptr<const Bytes> svg, int w, int h) {
   if (Kept(path, w, h)) return;
   queued_.insert(path);
   jobs_.push_back({std::move(svg), w, h, path});
-  if (kHasWorker && !worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  if (hasWorker_ && !worker_.joinable()) worker_ = std::thread([this] { Work(); });
   changed_.notify_all();
 }
 
 void RasterCache::WaitForPrepared() {
-  if (!kHasWorker)
+  if (!hasWorker_)
     while (DrawOnePrepared()) {
     }
   std::unique_lock lock(mutex_);
@@ -125,7 +125,7 @@ void RasterCache::WaitForPrepared() {
 }
 
 bool RasterCache::DrawOnePrepared() {
-  if (kHasWorker) return false;
+  if (hasWorker_) return false;
   Job job;
   {
     std::lock_guard lock(mutex_);

@@ -22,7 +22,8 @@ class Images;
 // screen needs can be drawn ahead of time on a worker thread.
 class RasterCache {
  public:
-  explicit RasterCache(Images& images) : images_(images) {}
+  // Without a worker (a browser build has no threads) the main loop draws ahead through DrawOnePrepared.
+  explicit RasterCache(Images& images, bool worker = kHasWorker) : images_(images), hasWorker_(worker) {}
   ~RasterCache();
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
@@ -46,8 +47,8 @@ class RasterCache {
   Stats GetStats() const;
   // Waits until the art asked for ahead of time is drawn and kept.
   void WaitForPrepared();
-  // Where there are no threads (a browser build), art asked for ahead of time is drawn by the main
-  // loop, one picture between two frames: true when one was drawn.
+  // Without a worker, art asked for ahead of time is drawn by the main loop, one picture between two
+  // frames: true when one was drawn.
   bool DrawOnePrepared();
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   static constexpr bool kHasWorker = false;
@@ -73,6 +74,7 @@ class RasterCache {
   void Draw(const Job& job);
 
   Images& images_;
+  bool hasWorker_;
   std::string dir_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
