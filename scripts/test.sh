@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the content check, the unit and scene tests (with a short kill test
 # of the store and the hostile-value table), the same tests under the address and undefined-behaviour
-# sanitizers, the window tests under Xvfb, the Debian package (built, checked by lintian,
-# desktop-file-validate and appstreamcli, and its program run) and each fuzz target for 30 s. The long
-# runs are in scripts/stress.sh.
+# sanitizers, the window tests under Xvfb, the web build in chromium, the Debian package (built, checked by
+# lintian, desktop-file-validate and appstreamcli, and its program run) and each fuzz target for 30 s. The
+# long runs are in scripts/stress.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
+scripts/setup.sh --web
 jobs=$(nproc 2>/dev/null || echo 2)
 export SDL_AUDIODRIVER=dummy
 
@@ -28,6 +29,10 @@ ctest --preset sanitize -j "$jobs"
 
 echo "== window tests"
 tests/e2e/run.sh build/debug/app/brindalia
+
+echo "== the web build in a phone-sized chromium"
+# BRINDALIA_WEB_DEPS may keep the Emscripten libraries outside the clone, built once for every run.
+BRINDALIA_JOBS=$jobs tests/web/run.sh
 
 echo "== the package and its installed program"
 scripts/package.sh
