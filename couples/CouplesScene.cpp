@@ -245,10 +245,11 @@ NameCard BuildNameCard(Object& root, const char* object, const char* avatarName,
   card.drawing->AddClip(throb);
   card.picked = &o.Add<Animation>();
   AnimationClip pop;
-  pop.tweens = {Tween::Scale(1.22f, 1.0f, GameSeconds(0.55f), Ease::OutBack),
-                Tween::Rotate(0, 0, GameSeconds(0.55f)),
-                Tween::Tint(Color::Hex(0xFFFFFF, 0.75f), Color::Hex(0xFFFFFF, 0.0f), GameSeconds(0.8f), Ease::OutQuad)
-                    .On("Brillo")};
+  pop.tweens = {Tween::Scale(1.22f, 1.0f, GameSeconds(0.55f), Ease::OutBack), Tween::Rotate(0, 0, GameSeconds(0.55f))};
+  // The white flash would wash out the name under it: not in high contrast.
+  if (!th.highContrast)
+    pop.tweens.push_back(
+        Tween::Tint(Color::Hex(0xFFFFFF, 0.75f), Color::Hex(0xFFFFFF, 0.0f), GameSeconds(0.8f), Ease::OutQuad).On("Brillo"));
   card.picked->AddClip(pop);
   return card;
 }
