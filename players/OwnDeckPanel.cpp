@@ -296,6 +296,12 @@ void BuildQuickTab(Object& card, Object& root, OwnDeckPanel& panel, SoundClick& 
   Label& empty = MakeCaption(frame.GetObject(), "Vacio Rapido", RectLayout::Fill(40), "own.quick.empty", t.textSmall,
                              t.textMuted);
   quick.emptyNote = &empty.GetObject();
+  Panel& full = MakePanel(frame.GetObject(), "Lleno Rapido", RectLayout::At({0.5f, 0}, {580, 56}, {0, 38}),
+                          t.background.WithAlpha(0.92f), t.radiusSmall);
+  MakeCaption(full.GetObject(), "Texto Lleno", RectLayout::Fill(6), "own.hint.full", t.textSmall, t.gold, true)
+      .style.wrap = false;
+  full.GetObject().SetActive(false);
+  quick.fullNote = &full.GetObject();
 
   // The current kind's button and the field's picture take the kind's colour.
   quick.aspecto = [&truths, &dares, &badge, &watermark](bool verdad) {
