@@ -219,8 +219,13 @@ TEST(QuickEditor, TheIdeaDrawsOnlyTheFirst29TruthsAndNeverPastAShortList) {
 
   // A suggestion taken becomes the truth being typed.
   ideas.verdades = {"Who here would you call at 3 a.m.?"};
-  f.h.Tap("Button Change Reto");
   ASSERT_TRUE(f.h.Tap("Idea VoR"));
+  f.h.Tap("Button Change Reto");
+  EXPECT_FALSE(f.h.Visible("Idea VoR")) << "before: the dares side offered questions";
+  EXPECT_FALSE(f.h.Visible("Sugerencia VoR"));
+  f.h.Tap("Button Change Verdad");
+  ASSERT_TRUE(f.h.Tap("Idea VoR"));
+  f.h.Get<engine::InputField>("Text Input")->SetText("half typed");
   ASSERT_TRUE(f.h.Tap("Sugerencia VoR"));
   EXPECT_TRUE(f.Quick().VoR);
   EXPECT_EQ(f.h.Get<engine::InputField>("Text Input")->text, "Who here would you call at 3 a.m.?");
