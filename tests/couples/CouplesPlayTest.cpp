@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CouplePlaceCase{"{a}, was magst du an {b} am meisten?", true, "Ana, was magst du an Juan am meisten?"},
                       CouplePlaceCase{"{b} und {a} tanzen", false, "Juan und Ana tanzen"},
                       CouplePlaceCase{"tanzt mit", false, "Ana tanzt mit Juan"},  // no places: the fixed form
-                      CouplePlaceCase{"{c} {a", false, "{c} {a"}),
+                      CouplePlaceCase{"{c} {a", false, "Ana {c} {a Juan"}),
     [](const auto& info) { return "Entry" + std::to_string(info.index); });
 
 TEST(CouplesRound, TheRoundPlacesTheNamesOfThePair) {
