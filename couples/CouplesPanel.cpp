@@ -544,7 +544,7 @@ void BuildSetupPrompts(Object& prompts, InputPareja& setup, SoundClick& click) {
   prompts.Add<PresetsFollowTyping>().setup = &setup;
 }
 
-void BuildSetupPage(Object& page, SoundClick& click) {
+InputPareja& BuildSetupPage(Object& page, SoundClick& click) {
   Object& names = page.AddChild("AñadirHombreMujer", RectLayout::Fill());
   Object& prompts = page.AddChild("AñadirRyV", RectLayout::Fill());
   auto& setup = page.AddChild("InputPareja").Add<InputPareja>();
@@ -554,6 +554,7 @@ void BuildSetupPage(Object& page, SoundClick& click) {
   BuildSetupNames(names, setup, click);
   BuildSetupPrompts(prompts, setup, click);
   prompts.SetActive(false);
+  return setup;
 }
 
 // ---- The panel ----
@@ -626,6 +627,7 @@ void CouplesPanel::ShowPage(int which) {
     quick->MosMyHCreados();
     quick->CheckIni();
   }
+  if (page == Setup && setup) setup->MostrarNombres();
 }
 
 void CouplesPanel::SetLevel(int value) {
@@ -657,7 +659,7 @@ Object& BuildCouplesPanel(Object& parent) {
   }
   BuildNamesPage(*panel.pages[CouplesPanel::Names], panel, click);
   BuildQuickPage(*panel.pages[CouplesPanel::Quick], root, panel, click);
-  BuildSetupPage(*panel.pages[CouplesPanel::Setup], click);
+  panel.setup = &BuildSetupPage(*panel.pages[CouplesPanel::Setup], click);
   panel.adults = &BuildAdultsOnlyPanel(root, &click);
   for (std::size_t i = 1; i < panel.pages.size(); ++i) panel.pages[i]->SetActive(false);
   root.SetActive(false);
