@@ -73,6 +73,7 @@ class Harness {
   bool Visible(std::string_view name);
   std::string Text(std::string_view name);  // the label on the named object
   bool SaveScreenshot(const std::string& file);  // under the build folder's screenshots/
+  engine::OffscreenCanvas& Canvas() { return *canvas_; }  // where frames are drawn offscreen
   std::string ArtifactPath(const std::string& file) const;
 
  private:
