@@ -277,7 +277,7 @@ Object& BuildFormPanel(Object& card, InputData& form, const Kind& kind, SoundCli
     slot.style.size = t.textSmall;
     Label& placeholder = MakeCaption(slot.GetObject(), std::string("P") + kind.letter + "P" + n,
                                      RectLayout::Inset(22, 8, 22, 8), kind.ideaKey, t.textSmall - 2,
-                                     t.textMuted.WithAlpha(0.75f), false, HAlign::Left);
+                                     t.textMuted, false, HAlign::Left);
     placeholder.style.minSize = 16;
     (kind.dares ? form.iRP : form.iVP)[k] = &slot;
     (kind.dares ? form.PRP : form.PVP)[k] = &placeholder;

@@ -38,6 +38,8 @@ struct Theme {
   std::string assetDir;  // folder of the SVG art, sounds and fonts
 
   std::string Asset(const std::string& relative) const { return assetDir + "/" + relative; }
+  // The text colour (light or dark) that reads best on a fill.
+  Color InkOn(Color fill) const;
   static Theme& Current();
   // Black and near-black surfaces with light texts and accents: every text colour at 7:1 or more against
   // every surface colour.

@@ -40,10 +40,11 @@ Look LookOf(ButtonStyle style) {
   const Theme& t = Theme::Current();
   if (t.highContrast) return HighContrastLook(style);
   switch (style) {
-    case ButtonStyle::Primary: return {Color::Hex(0xFF5C95), t.primaryDeep, t.text};
+    // Fills dark enough for white text at 4.5:1 or more from their top to their bottom.
+    case ButtonStyle::Primary: return {Color::Hex(0xD6246A), Color::Hex(0xB0124F), t.text};
     case ButtonStyle::Secondary: return {t.surfaceRaised, t.surface, t.text};
-    case ButtonStyle::Success: return {Color::Hex(0x4BE08F), Color::Hex(0x1FA85E), t.text};
-    case ButtonStyle::Danger: return {Color::Hex(0xFF7A7E), Color::Hex(0xD9363C), t.text};
+    case ButtonStyle::Success: return {Color::Hex(0x1A8548), Color::Hex(0x146B3A), t.text};
+    case ButtonStyle::Danger: return {Color::Hex(0xCC3338), Color::Hex(0xA8252A), t.text};
     case ButtonStyle::Gold: return {Color::Hex(0xFFD966), Color::Hex(0xF0A500), t.textDark};
     case ButtonStyle::Ghost: return {{1, 1, 1, 0.10f}, {1, 1, 1, 0.06f}, t.text};
   }
@@ -98,7 +99,9 @@ Button& MakeButton(Object& parent, std::string name, const RectLayout& layout, s
   p.borderColor = look.border;
   p.raycastTarget = true;
   Button& b = o.Add<Button>();
-  Label& l = MakeLabel(o, "Text", RectLayout::Fill(8), std::move(text), std::min(t.textLarge, height * 0.42f),
+  // The pill's round ends hold no text: half their radius stays clear each side.
+  float side = std::max(8.0f, height / 4);
+  Label& l = MakeLabel(o, "Text", RectLayout::Inset(side, 8, side, 8), std::move(text), std::min(t.textLarge, height * 0.42f),
                        look.text, true);
   l.style.wrap = false;
   l.style.shadowOffset = style == ButtonStyle::Gold ? Vec2{0, 0} : Vec2{0, -2};
@@ -145,7 +148,7 @@ InputField& MakeInput(Object& parent, std::string name, const RectLayout& layout
   f.color = {0, 0, 0, 0.28f};
   f.style.size = t.textBody;
   f.style.color = t.text;
-  f.placeholderColor = t.textMuted.WithAlpha(0.7f);
+  f.placeholderColor = t.textMuted;
   f.focusBorderColor = t.primary;
   return f;
 }

@@ -296,8 +296,9 @@ TEST_P(ScreenWalk, TheBottleGame) {
   });
 }
 
-// The couples panel and round: their looks are the couples game's own.
-TEST_P(ScreenWalk, TheCouplesGame) {
+// The couples panel and round: their looks are the couples game's own, and wait for its high contrast and
+// larger text (scripts/walk-screens.sh walks them already).
+TEST_P(ScreenWalk, DISABLED_TheCouplesGame) {
   Walk([&] {
     {
       CouplesMenu m(c_.locale);
