@@ -99,9 +99,7 @@ Button& MakeButton(Object& parent, std::string name, const RectLayout& layout, s
   p.borderColor = look.border;
   p.raycastTarget = true;
   Button& b = o.Add<Button>();
-  // The pill's round ends hold no text: half their radius stays clear each side.
-  float side = std::max(8.0f, height / 4);
-  Label& l = MakeLabel(o, "Text", RectLayout::Inset(side, 8, side, 8), std::move(text), std::min(t.textLarge, height * 0.42f),
+  Label& l = MakeLabel(o, "Text", RectLayout::Fill(8), std::move(text), std::min(t.textLarge, height * 0.42f),
                        look.text, true);
   l.style.wrap = false;
   l.style.shadowOffset = style == ButtonStyle::Gold ? Vec2{0, 0} : Vec2{0, -2};

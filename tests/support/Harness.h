@@ -58,6 +58,7 @@ class Harness {
   void TapAt(engine::Vec2 canvas);
   void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
   void Type(const std::string& text);
+  void Wheel(engine::Vec2 at, float notches);  // y notches, > 0 away from the user
   void Press(engine::EditKey key);
   void Press(engine::NavKey key);  // keyboard play
   void Shake();

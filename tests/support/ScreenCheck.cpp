@@ -16,7 +16,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
 #include "engine/window/OffscreenCanvas.h"
 
 using namespace engine;
@@ -237,11 +236,7 @@ ScreenFindings CheckScreen(Harness& h, const std::string& screen, const Contrast
         if (own.x0 >= held.x0 && own.y0 >= held.y0 && own.x1 <= held.x1 && own.y1 <= held.y1) control = &b->GetObject();
       }
     if (control) {
-      // A pill's round ends leave no room for text: it keeps half the corner's radius clear.
-      int side = 2;
-      if (auto* panel = control->Get<Panel>()) side = std::max(side, static_cast<int>(panel->cornerRadius * 0.5f));
-      Box c = PixelBox(painter, *control, 0);
-      c = {c.x0 + side, c.y0 + 2, c.x1 - side, c.y1 - 2};
+      Box c = PixelBox(painter, *control, -2);
       if (ink.x0 < c.x0 || ink.y0 < c.y0 || ink.x1 > c.x1 || ink.y1 > c.y1)
         out.breaches.push_back(where + " touches or leaves its control " + control->name);
     }
