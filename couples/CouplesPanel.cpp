@@ -88,26 +88,10 @@ void PickTab(Button* b, bool open) {
   if (Label* text = ButtonText(b->GetObject())) text->style.color = open ? t.gold : t.textMuted;
 }
 
-// Enter in a field does what its add control does.
-class EnterAdds : public Behaviour {
- public:
-  InputField* field = nullptr;
-  std::function<void()> action;
-  void Update() override {
-    if (!typing_ || !field || field->Focused() || !action) return;
-    const auto& down = GetInput().editKeys;
-    if (std::find(down.begin(), down.end(), EditKey::Enter) != down.end()) action();
-  }
-  void LateUpdate() override { typing_ = field && field->Focused(); }
-
- private:
-  bool typing_ = false;
-};
-
-void OnEnter(InputField& field, std::function<void()> action) {
-  auto& e = field.GetObject().Add<EnterAdds>();
-  e.field = &field;
-  e.action = std::move(action);
+// Enter in a field does what its add control does, and both leave the typing in the field.
+void OnEnter(InputField& field, Button& add, std::function<void()> action) {
+  field.onSubmit = std::move(action);
+  add.keepsTyping = &field;
 }
 
 // The list editor's rows as the players see them: the women down the left column and the men down the
@@ -247,8 +231,8 @@ void BuildNamesPage(Object& page, CouplesPanel& panel, SoundClick& click) {
   }
   OnTap(addM, &click, [&editor] { editor.AñadirM(); });
   OnTap(addH, &click, [&editor] { editor.AñadirH(); });
-  OnEnter(*editor.inputM, [&editor] { editor.AñadirM(); });
-  OnEnter(*editor.inputH, [&editor] { editor.AñadirH(); });
+  OnEnter(*editor.inputM, addM, [&editor] { editor.AñadirM(); });
+  OnEnter(*editor.inputH, addH, [&editor] { editor.AñadirH(); });
 
   MakeCaption(page, "Pista Parejas", FromBottom(0, 180, {600, 40}), "couples.list.hint", t.textSmall, t.textMuted);
   Button& play = MakeTextButton(page, "Jugar Parejas", FromBottom(0, 92, {460, 104}), "couples.play", ButtonStyle::Primary);
@@ -296,7 +280,7 @@ QuickParts BuildQuickPanel(Object& panel, bool daring, AñadirHyM& quick, Compro
   Button& plus = MakeIconButton(panel, daring ? "Añadir Rapido Extremo" : "Añadir Rapido", FromTop(250, 150, {92, 92}),
                                 "icons/plus.svg", daring ? ButtonStyle::Danger : ButtonStyle::Primary);
   OnTap(plus, &click, add);
-  OnEnter(field, add);
+  OnEnter(field, plus, add);
   Label& view = MakeLabel(panel, daring ? "showtxtExtreme" : "showTxt", FromTop(0, 414, {556, 370}), "", 30,
                           t.text, true, HAlign::Left);
   view.style.vAlign = VAlign::Top;
