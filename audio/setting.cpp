@@ -65,9 +65,8 @@ void setting::ShowRounds(int value) {
 void setting::ShowVibration(bool on) {
   if (txtVibrate) {
     txtVibrate->SetText(on ? "On" : "Off");
-    // High contrast's green is a fill; as text it takes the light green of its outlines.
     const engine::Theme& t = engine::Theme::Current();
-    txtVibrate->style.color = on ? (t.highContrast ? engine::Color::Hex(0x5CE69A) : t.success) : t.textMuted;
+    txtVibrate->style.color = on ? t.successText : t.textMuted;
   }
   SetUsable(btvibrateM, !on);
   SetUsable(btvibrateN, on);

@@ -339,7 +339,7 @@ Object& BuildPromptFormPanel(Object& parent, const std::string& contentDir) {
   form.contentDir = contentDir;
   form.RetoInterfa = &BuildFormPanel(modal.card, form, kDares, click);
   form.VerdaInterfa = &BuildFormPanel(modal.card, form, kTruths, click);
-  Label& aviso = MakeLabel(modal.card, "Aviso Formulario", Top(1030, {600, 44}), "", t.textSmall, t.success, true);
+  Label& aviso = MakeLabel(modal.card, "Aviso Formulario", Top(1030, {600, 44}), "", t.textSmall, t.successText, true);
   aviso.style.wrap = false;
   form.aviso = &aviso;
   Button& close = MakeIconButton(modal.card, "Cerrar Formulario", RectLayout::At({1, 1}, {76, 76}, {-66, -66}),

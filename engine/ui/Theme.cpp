@@ -35,6 +35,7 @@ Theme Theme::HighContrast() {
   t.gold = Color::Hex(0xFFD84D);
   t.accent = Color::Hex(0x5CE1F2);
   t.success = Color::Hex(0x0B5C2E);
+  t.successText = Color::Hex(0x5CE69A);
   t.danger = Color::Hex(0xFF8A8A);
   t.text = Color::Hex(0xFFFFFF);
   t.textMuted = Color::Hex(0xE0E0E0);

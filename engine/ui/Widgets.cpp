@@ -28,7 +28,7 @@ Look HighContrastLook(ButtonStyle style) {
   switch (style) {
     case ButtonStyle::Primary: return {black, black, t.text, t.primary};
     case ButtonStyle::Secondary: return {black, black, t.text, t.text};
-    case ButtonStyle::Success: return {t.success, t.success, t.text, Color::Hex(0x5CE69A)};
+    case ButtonStyle::Success: return {t.success, t.success, t.text, t.successText};
     case ButtonStyle::Danger: return {Color::Hex(0x7A0A0E), Color::Hex(0x7A0A0E), t.text, t.danger};
     case ButtonStyle::Gold: return {t.gold, t.gold, t.textDark, t.text};
     case ButtonStyle::Ghost: return {black, black, t.text, t.text};
