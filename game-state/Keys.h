@@ -73,6 +73,7 @@ inline constexpr std::string_view mayores = "mayores";          // 1: the group 
 inline constexpr std::string_view letraGrande = "letraGrande";  // 1: larger text
 inline constexpr std::string_view pocoMovimiento = "pocoMovimiento";  // 1: reduce motion
 inline constexpr std::string_view altoContraste = "altoContraste";    // 1: high contrast
+inline constexpr std::string_view sinAvisos = "sinAvisos";            // 1: no reminders
 
 // Numbered slot prefixes and the string keys numbered by field.
 inline constexpr std::string_view jPrefix = "j";
