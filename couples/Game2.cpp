@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/NumberedList.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "game-state/Keys.h"
 #include "game-state/RoundWord.h"
 #include "game-state/SceneIndex.h"
+#include "game-state/StoredLimits.h"
 
 namespace {
 
@@ -39,24 +41,19 @@ void Game2::Start() {
   GetEngine().keepScreenAwake = true;
   if (outsound) outsound->clip = sonidoChangeName;
   if (outsound2) outsound2->clip = sonidoFinal;
-  xpresfM = Prefs().GetInt(keys::countMreal);
-  xpresfH = Prefs().GetInt(keys::countHreal);
-  lastH.assign(static_cast<std::size_t>(std::max(0, Prefs().GetInt(keys::hcount))), "");
-  lastM.assign(static_cast<std::size_t>(std::max(0, Prefs().GetInt(keys::mcount))), "");
-  // The names in slot order; an entry count larger than the names found would leave empty places to draw,
-  // so each list keeps only the places it filled.
-  auto load = [this](std::string_view prefix, int top, std::vector<std::string>& into) {
-    for (int n = 1; n <= top; ++n) {
-      std::string name = Prefs().GetString(std::string(prefix) + std::to_string(n));
-      if (name.empty() || incre >= static_cast<int>(into.size())) continue;
-      into[static_cast<std::size_t>(incre++)] = std::move(name);
-    }
-    into.resize(static_cast<std::size_t>(incre));
+  // The names in slot order, through the lists' bounds (slots, entries, the name length): the store may
+  // hold counters and names that no editor wrote. An entry count larger than the names found would leave
+  // empty places to draw, so each list keeps only the places it filled.
+  auto load = [this](const engine::ListKeys& which, int& top, std::vector<std::string>& into) {
+    engine::NumberedList list(Prefs(), which);
+    top = list.TopSlot();
+    into = list.ReadArray();
+    into.erase(std::find(into.begin(), into.end(), std::string()), into.end());
+    incre = static_cast<int>(into.size());
   };
-  load(keys::HPrefix, xpresfH, lastH);
-  incre = 0;
+  load(keys::Men, xpresfH, lastH);
   // The cursor is not rewound after the women: the first cycle starts where their loading ended.
-  load(keys::MPrefix, xpresfM, lastM);
+  load(keys::Women, xpresfM, lastM);
   Stop(NullMenAni);
   Stop(NullWomanAni);
   GetModPareja = Prefs().GetInt(keys::ModParejas);
@@ -93,7 +90,7 @@ void Game2::IniciarH() {
   Show(AniMujerNull, true);
   Show(AniHombreNull, true);
   ++RondaCount;
-  Prefs().SetInt(keys::Rounds, Prefs().GetInt(keys::Rounds) + 1);
+  stored::CountOne(Prefs(), keys::Rounds);
   if (const char* word = RoundWord(CurrentLanguage(*GetPlatform().device)); word && Ronda)
     Ronda->text = word + std::to_string(RondaCount);
   Usable(Inibutton, false);
