@@ -30,7 +30,6 @@
 #include "players/ArchivoVoR.h"
 #include "players/AñadirVoR.h"
 #include "players/ComproVoRNum.h"
-#include "players/EnterAdds.h"
 #include "players/InfinityTruths.h"
 #include "players/InfinityVoR.h"
 #include "players/OwnLists.h"
@@ -184,10 +183,10 @@ void BuildListTab(Object& card, OwnDeckPanel& panel, SoundClick& click, animator
                          }};
   OnTap(*truths.add, &click, [&editor] { editor.AñadirVerdad(); });
   OnTap(*dares.add, &click, [&editor] { editor.AñadirRetos(); });
-  for (auto [field, add] : {std::pair{truths.field, &AddVoR::AñadirVerdad}, {dares.field, &AddVoR::AñadirRetos}}) {
-    auto& enter = tab.AddChild(field->GetObject().name + " Enter").Add<EnterAdds>();
-    enter.field = field;
-    enter.add = [&editor, op = add] { (editor.*op)(); };
+  // Enter adds as the add control does, and both leave the typing in the field for the next entry.
+  for (auto [section, add] : {std::pair{&truths, &AddVoR::AñadirVerdad}, {&dares, &AddVoR::AñadirRetos}}) {
+    section->field->onSubmit = [&editor, op = add] { (editor.*op)(); };
+    section->add->keepsTyping = section->field;
   }
 
   Label& hint = MakeLabel(tab, "Pista VoR", Top(1016, {600, 44}), "", t.textSmall, t.textMuted);
@@ -275,9 +274,8 @@ void BuildQuickTab(Object& card, Object& root, OwnDeckPanel& panel, SoundClick& 
     quick.MosVoRCreados();
   };
   OnTap(add, &click, addQuick);
-  auto& enter = tab.AddChild("Text Input Enter").Add<EnterAdds>();
-  enter.field = &field;
-  enter.add = addQuick;
+  field.onSubmit = addQuick;
+  add.keepsTyping = &field;
 
   Panel& frame = MakePanel(tab, "Marco Vista", Top(620, {600, 420}), {0, 0, 0, 0.18f}, t.radiusSmall);
   Image& watermark = MakeImage(frame.GetObject(), "Combo Tex view VoR", RectLayout::Fill(70), "icons/truth.svg");
@@ -296,6 +294,12 @@ void BuildQuickTab(Object& card, Object& root, OwnDeckPanel& panel, SoundClick& 
   Label& empty = MakeCaption(frame.GetObject(), "Vacio Rapido", RectLayout::Fill(40), "own.quick.empty", t.textSmall,
                              t.textMuted);
   quick.emptyNote = &empty.GetObject();
+  Panel& full = MakePanel(frame.GetObject(), "Lleno Rapido", RectLayout::At({0.5f, 0}, {580, 56}, {0, 38}),
+                          t.background.WithAlpha(0.92f), t.radiusSmall);
+  MakeCaption(full.GetObject(), "Texto Lleno", RectLayout::Fill(6), "own.hint.full", t.textSmall, t.gold, true)
+      .style.wrap = false;
+  full.GetObject().SetActive(false);
+  quick.fullNote = &full.GetObject();
 
   // The current kind's button and the field's picture take the kind's colour.
   quick.aspecto = [&truths, &dares, &badge, &watermark](bool verdad) {
@@ -308,7 +312,6 @@ void BuildQuickTab(Object& card, Object& root, OwnDeckPanel& panel, SoundClick& 
     badge.color = verdad ? kTruthColour : kDareColour;
     watermark.color = (verdad ? kTruthColour : kDareColour).WithAlpha(0.07f);
   };
-  quick.aspecto(true);
 
   auto& ideas = tab.Add<InfinityVoR>();
   ideas.verdades = InfinityTruths(ResourceDir() + "/content", CurrentLanguage(*root.GetScene().GetEngine().GetPlatform().device));
@@ -335,6 +338,14 @@ void BuildQuickTab(Object& card, Object& root, OwnDeckPanel& panel, SoundClick& 
     quick.CambiarAVerdad();
     field.SetText(text);
   });
+
+  // The ideas are truths: the dares side offers none.
+  quick.aspecto = [paint = quick.aspecto, &idea, &suggestion](bool verdad) {
+    paint(verdad);
+    idea.GetObject().SetActive(verdad);
+    if (!verdad) suggestion.SetActive(false);
+  };
+  quick.aspecto(true);
 
   MakeCaption(tab, "Pista Rapido", Top(968, {600, 44}), "own.quick.hint", t.textSmall, t.textMuted).style.wrap = false;
   Object& question = BuildClearQuestion(root, quick, click);

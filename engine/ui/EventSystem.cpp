@@ -119,7 +119,7 @@ void EventSystem::Navigate(Scene& scene, NavKey key) {
   if (key == NavKey::Activate) {
     if (!scene.keyFocus) return;
     if (auto* field = scene.keyFocus->Get<InputField>()) SetFocus(field);
-    else if (auto* button = scene.keyFocus->Get<Button>(); button && button->IsUsable()) button->Click();
+    else if (auto* button = scene.keyFocus->Get<Button>(); button && button->IsUsable()) Press(scene, *button);
     return;
   }
   if (controls.empty()) return;
@@ -141,6 +141,7 @@ Object* EventSystem::HitTest(Scene& scene, Vec2 p) {
 }
 
 void EventSystem::Reset() {
+  ringOn_ = nullptr;
   pressed_ = nullptr;
   pressedField_ = nullptr;
   dragView_ = nullptr;
@@ -187,11 +188,25 @@ void EventSystem::Dispatch(Scene& scene, Input& input) {
     Object* f = scene.keyFocus;
     if (f->IsDestroyed() || !f->ActiveInHierarchy() || !(Reachable(scene, *f) || ScrolledAway(scene, *f))) scene.keyFocus = nullptr;
   }
+  // A field the keyboard ring lands on takes typing at once, however the ring got there.
+  if (scene.keyFocus != ringOn_) {
+    ringOn_ = scene.keyFocus;
+    if (auto* field = ringOn_ ? scene.keyFocus->Get<InputField>() : nullptr) {
+      SetFocus(field);
+      justOpened = true;
+    }
+  }
   if (focused_ && !justOpened) {
     InputField* field = focused_;
     field->TakeInput(input.text, input.editKeys, input.composition);
     if (!field->Focused()) SetFocus(nullptr);
   }
+}
+
+void EventSystem::Press(Scene& scene, Button& button) {
+  InputField* field = button.keepsTyping;
+  button.Click();
+  if (field && StillThere(scene, field) && field->GetObject().ActiveInHierarchy()) SetFocus(field);
 }
 
 void EventSystem::PointerDown(Scene& scene, Vec2 p) {
@@ -204,7 +219,8 @@ void EventSystem::PointerDown(Scene& scene, Vec2 p) {
   if (pressed_) pressed_->SetPressed(true);
   pressedField_ = hit ? hit->Get<InputField>() : nullptr;
   dragView_ = Nearest<ScrollView>(hit);
-  if (focused_ && pressedField_ != focused_) SetFocus(nullptr);
+  bool keeps = pressed_ && pressed_->keepsTyping == focused_;
+  if (focused_ && pressedField_ != focused_ && !keeps) SetFocus(nullptr);
 }
 
 void EventSystem::PointerMove(Scene& scene, Vec2 p) {
@@ -227,7 +243,7 @@ void EventSystem::PointerUp(Scene& scene, Vec2 p) {
   if (dragging_ && dragView_ && StillThere(scene, dragView_)) dragView_->EndDrag();
   if (pressed_ && StillThere(scene, pressed_)) {
     pressed_->SetPressed(false);
-    if (Nearest<Button>(HitTest(scene, p)) == pressed_) pressed_->Click();
+    if (Nearest<Button>(HitTest(scene, p)) == pressed_) Press(scene, *pressed_);
   }
   if (pressedField_ && StillThere(scene, pressedField_) && HitTest(scene, p) == &pressedField_->GetObject())
     SetFocus(pressedField_);

@@ -38,12 +38,15 @@ class EventSystem {
   void PointerUp(Scene& scene, Vec2 p);
   void SetFocus(InputField* field);
   void Navigate(Scene& scene, NavKey key);
+  // A control used by tap or keyboard, and then the field it keeps the typing in, if any.
+  void Press(Scene& scene, Button& button);
 
   const Scene* scene_ = nullptr;
   Button* pressed_ = nullptr;
   InputField* pressedField_ = nullptr;
   ScrollView* dragView_ = nullptr;
   InputField* focused_ = nullptr;
+  const Object* ringOn_ = nullptr;  // where the keyboard ring was at the last frame
   bool down_ = false;
   bool dragging_ = false;
   Vec2 downAt_, lastAt_;

@@ -28,6 +28,9 @@ class InputField : public Graphic {
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;
   std::function<void()> onLimitReached;  // typing or pasting ran into maxLength and was cut
+  // Enter in a single-line field that has this runs it and keeps the typing in the field, so that the
+  // next entry can follow at once (a list's add); without it, Enter ends the edit.
+  std::function<void()> onSubmit;
 
   InputField() { raycastTarget = true; }
   void SetText(std::string value);
