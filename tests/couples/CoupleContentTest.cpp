@@ -75,8 +75,15 @@ TEST(CoupleContent, EveryDeckOfEveryLanguageHoldsFortyEntriesThatReadWellInTheSe
         EXPECT_GE(deck.size(), 40u) << name;
         EXPECT_EQ(std::set<std::string>(deck.begin(), deck.end()).size(), deck.size()) << name << " repeats an entry";
         for (const std::string& entry : deck) {
-          // A name comes before and after every entry: the entry carries no end of sentence, no opening
-          // mark and no capital of its own, and no space at its ends.
+          EXPECT_TRUE(entry.front() != ' ' && entry.back() != ' ') << name << ": " << entry;
+          if (HasPlaces(entry)) {
+            // A whole sentence with both names' places.
+            EXPECT_NE(entry.find(kFirstPlace), std::string::npos) << name << ": " << entry;
+            EXPECT_NE(entry.find(kSecondPlace), std::string::npos) << name << ": " << entry;
+            continue;
+          }
+          // A name comes before and after every other entry: it carries no end of sentence, no opening
+          // mark and no capital of its own.
           EXPECT_EQ(entry.find_first_of("?!.,;:", entry.size() - 1), std::string::npos) << name << ": " << entry;
           EXPECT_NE(entry.rfind("¿", 0), 0u) << name << ": " << entry;
           EXPECT_FALSE(entry.front() >= 'A' && entry.front() <= 'Z') << name << ": " << entry;
