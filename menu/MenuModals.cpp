@@ -38,6 +38,7 @@ Object& BuildExitPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
   animatorPanel& closer = modal.closer;
   OnTap(stay, &click, [&closer] { closer.BackAnimation(); });
   OnTap(quit, &click, [&menu] { menu.SalirJuego(); });
+  CloseOnBack(modal);  // a second back is "stay", as the README promises of every panel
   menu.salirPanel = &modal.root;
   return modal.root;
 }
