@@ -32,6 +32,7 @@
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
 #include "game-state/ResourceDir.h"
+#include "game-ui/AdultsOnly.h"
 #include "game-ui/BackKey.h"
 #include "game-ui/LabelTable.h"
 #include "game-ui/MenuWidgets.h"
@@ -590,17 +591,27 @@ void BuildHeader(Object& card, CouplesPanel& panel, SoundClick& click, animatorP
                                      "couples.normal", ButtonStyle::Ghost);
   panel.daringChip = &MakeTextButton(row, "Nivel Atrevido", RectLayout::At({0.5f, 0.5f}, {220, 54}, {190, 0}),
                                      "couples.daring", ButtonStyle::Ghost);
-  OnTap(*panel.normalChip, &click, [&panel] { panel.SetLevel(couples::Normal); });
-  OnTap(*panel.daringChip, &click, [&panel] { panel.SetLevel(couples::Daring); });
+  OnTap(*panel.normalChip, &click, [&panel] { panel.ChooseLevel(couples::Normal); });
+  OnTap(*panel.daringChip, &click, [&panel] { panel.ChooseLevel(couples::Daring); });
 }
 
 }  // namespace
 
 void CouplesPanel::OnEnable() {
   int stored = Prefs().GetInt(keys::ModParejas) == couples::Daring ? couples::Daring : couples::Normal;
-  SetLevel(openAt.value_or(stored));
+  int asked = openAt.value_or(stored);
   openAt.reset();
+  SetLevel(couples::Normal);
+  ChooseLevel(asked);
   ShowPage(Names);
+}
+
+void CouplesPanel::ChooseLevel(int value) {
+  if (value != couples::Daring || !adults) {
+    SetLevel(value);
+    return;
+  }
+  adults->Then(true, [this] { SetLevel(couples::Daring); });
 }
 
 void CouplesPanel::ShowPage(int which) {
@@ -647,6 +658,7 @@ Object& BuildCouplesPanel(Object& parent) {
   BuildNamesPage(*panel.pages[CouplesPanel::Names], panel, click);
   BuildQuickPage(*panel.pages[CouplesPanel::Quick], root, panel, click);
   BuildSetupPage(*panel.pages[CouplesPanel::Setup], click);
+  panel.adults = &BuildAdultsOnlyPanel(root, &click);
   for (std::size_t i = 1; i < panel.pages.size(); ++i) panel.pages[i]->SetActive(false);
   root.SetActive(false);
   return root;

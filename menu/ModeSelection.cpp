@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "game-state/Modes.h"
-#include "menu/AdultsOnly.h"
+#include "game-ui/AdultsOnly.h"
 #include "menu/DeckCards.h"
 #include "menu/DeckSheet.h"
 #include "menu/FuncioButt.h"
