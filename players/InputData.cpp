@@ -310,7 +310,7 @@ Object& BuildFormPanel(Object& card, InputData& form, const Kind& kind, SoundCli
     // A plain label: the ideas put on it later must not be translated back to the waiting text.
     Label& placeholder = MakeLabel(slot.GetObject(), std::string("P") + kind.letter + "P" + n,
                                    RectLayout::Inset(22, 8, 22, 8), idea, t.textSmall - 2,
-                                   t.textMuted.WithAlpha(0.75f), false, HAlign::Left);
+                                   t.textMuted, false, HAlign::Left);
     placeholder.style.minSize = 16;
     (kind.dares ? form.iRP : form.iVP)[k] = &slot;
     (kind.dares ? form.PRP : form.PVP)[k] = &placeholder;
@@ -339,7 +339,7 @@ Object& BuildPromptFormPanel(Object& parent, const std::string& contentDir) {
   form.contentDir = contentDir;
   form.RetoInterfa = &BuildFormPanel(modal.card, form, kDares, click);
   form.VerdaInterfa = &BuildFormPanel(modal.card, form, kTruths, click);
-  Label& aviso = MakeLabel(modal.card, "Aviso Formulario", Top(1030, {600, 44}), "", t.textSmall, t.success, true);
+  Label& aviso = MakeLabel(modal.card, "Aviso Formulario", Top(1030, {600, 44}), "", t.textSmall, t.successText, true);
   aviso.style.wrap = false;
   form.aviso = &aviso;
   Button& close = MakeIconButton(modal.card, "Cerrar Formulario", RectLayout::At({1, 1}, {76, 76}, {-66, -66}),

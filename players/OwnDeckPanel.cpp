@@ -53,8 +53,14 @@ void SetTabLook(Button& tab, bool selected) {
   const Theme& t = Theme::Current();
   auto* p = tab.GetObject().Get<Panel>();
   if (!p) return;
-  p->topColor = selected ? Color::Hex(0xFF5C95) : Color{1, 1, 1, 0.10f};
-  p->color = selected ? t.primaryDeep : Color{1, 1, 1, 0.06f};
+  if (t.highContrast) {
+    // Black fills: the chosen tab is the one outlined in the accent.
+    p->borderColor = selected ? t.primary : t.text;
+    p->borderWidth = selected ? 6 : 3;
+    return;
+  }
+  p->topColor = selected ? Color::Hex(0xD6246A) : Color{1, 1, 1, 0.10f};
+  p->color = selected ? Color::Hex(0xB0124F) : Color{1, 1, 1, 0.06f};
   p->borderWidth = selected ? 0 : 2;
   p->shadowSize = selected ? t.shadow * 0.6f : 0;
 }
@@ -114,7 +120,8 @@ Section BuildSection(Object& tab, float top, VoR kind, OwnDeckPanel& panel) {
   Label& heading = MakeCaption(tab, "Titulo " + id, RectLayout::At({0, 1}, {380, 48}, {84 + 190, -(top + 24)}),
                                truths ? "own.truths" : "own.dares", t.textLarge * 0.8f, t.text, true, HAlign::Left);
   heading.style.wrap = false;
-  Panel& pill = MakePanel(tab, "Contador " + id, RectLayout::At({1, 1}, {96, 48}, {-78, -(top + 24)}), colour, 24);
+  Color pillColour = t.highContrast ? (truths ? t.accent : t.primary) : colour;
+  Panel& pill = MakePanel(tab, "Contador " + id, RectLayout::At({1, 1}, {96, 48}, {-78, -(top + 24)}), pillColour, 24);
   pill.shadowSize = 6;
   Label& total = MakeLabel(pill.GetObject(), truths ? "totalVerdades" : "totalRetos", RectLayout::Fill(4), "0", 28,
                            t.textDark, true);
@@ -306,8 +313,19 @@ void BuildQuickTab(Object& card, Object& root, OwnDeckPanel& panel, SoundClick& 
     const Theme& t = Theme::Current();
     for (auto [button, colour, on] : {std::tuple{&truths, kTruthColour, verdad}, {&dares, kDareColour, !verdad}}) {
       auto* p = button->GetObject().Get<Panel>();
-      p->topColor = on ? Color::Lerp(colour, Color::Hex(0xFFFFFF), 0.2f) : t.surfaceRaised;
+      Label* text = ButtonText(button->GetObject());
+      if (t.highContrast) {
+        // The fill stays black: the kind shows in the outline.
+        p->borderColor = on ? colour : t.text;
+        p->borderWidth = on ? 6 : 3;
+        continue;
+      }
+      p->topColor = on ? Color::Lerp(colour, t.background, 0.1f) : t.surfaceRaised;
       p->color = on ? Color::Lerp(colour, t.background, 0.35f) : t.surface;
+      if (text) {
+        text->style.color = on ? t.InkOn(p->color) : t.text;
+        text->style.shadowOffset = text->style.color == t.textDark ? Vec2{0, 0} : Vec2{0, -2};
+      }
     }
     badge.color = verdad ? kTruthColour : kDareColour;
     watermark.color = (verdad ? kTruthColour : kDareColour).WithAlpha(0.07f);

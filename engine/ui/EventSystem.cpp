@@ -133,6 +133,20 @@ void EventSystem::Navigate(Scene& scene, NavKey key) {
   Log::Info("Keyboard on: " + scene.keyFocus->name);
 }
 
+// The wheel scrolls the innermost view under the pointer that can move, a list inside a page first; a
+// sideways view (the carousel) takes the wheel's turn too.
+void EventSystem::Wheel(Scene& scene, Vec2 notches, Vec2 at) {
+  for (Object* o = HitTest(scene, at); o; o = o->Parent()) {
+    auto* view = o->Get<ScrollView>();
+    if (!view || !view->enabled || view->Range() <= 0) continue;
+    float along = view->horizontal ? (notches.x != 0 ? notches.x : -notches.y) : -notches.y;
+    if (along == 0) continue;
+    float before = view->Value();
+    view->Scroll(along * wheelStep);
+    if (view->Value() != before) return;
+  }
+}
+
 Object* EventSystem::HitTest(Scene& scene, Vec2 p) {
   if (!OnCanvas(p)) return nullptr;  // a tap in a letterbox bar reaches nothing
   Object* hit = nullptr;
@@ -178,6 +192,7 @@ void EventSystem::Dispatch(Scene& scene, Input& input) {
       case PointerEvent::Kind::Up: PointerUp(scene, e.position); break;
     }
   }
+  if (input.wheel.x != 0 || input.wheel.y != 0) Wheel(scene, input.wheel, input.wheelAt);
   InputField* before = focused_;
   for (NavKey key : input.navKeys) Navigate(scene, key);
   // A field the keyboard just went into starts taking typing from the next frame: the Enter that opened

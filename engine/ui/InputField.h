@@ -18,7 +18,7 @@ class InputField : public Graphic {
   int maxLength = 0;  // characters; 0 for no limit
   bool multiLine = false;
   TextStyle style;
-  Color placeholderColor{1, 1, 1, 0.45f};
+  Color placeholderColor{1, 1, 1, 0.75f};
   float cornerRadius = 18;
   float borderWidth = 2;
   Color borderColor{1, 1, 1, 0.25f};
