@@ -59,7 +59,7 @@ void InputPareja::Start() { ComproIDoyDificul(); }
 
 void InputPareja::ComproIDoyDificul() {
   GetModPareja = Prefs().GetInt(keys::ModParejas);
-  GameLanguage language = CurrentLanguage(*GetPlatform().device);
+  GameLanguage language = ContentLanguage(CurrentLanguage(*GetPlatform().device));
   auto& offered = CouplePresets::kLanguages;
   // Languages without presets keep the placeholders the screen was built with.
   if (std::find(offered.begin(), offered.end(), language) == offered.end()) return;

@@ -57,9 +57,9 @@ TEST(CoupleContentFiles, PresetsNeedFifteenTextsOfEachKindAndKeepTheirSpaces) {
   EXPECT_EQ(presets.Find(1, GameLanguage::Spanish)->dares[0], ", Baila  por 1 minuto con");
   EXPECT_EQ(presets.Find(0, GameLanguage::Spanish), nullptr) << "a list of 14 is refused";
   EXPECT_EQ(presets.Find(1, GameLanguage::English), nullptr);
-  EXPECT_EQ(presets.Find(1, GameLanguage::Indonesian), nullptr) << "Indonesian has no presets";
-  // es level 0, en, and pt fr it de missing
-  EXPECT_EQ(presets.problems.size(), 6u);
+  EXPECT_EQ(presets.Find(1, GameLanguage::Indonesian), nullptr) << "a missing file gives none";
+  // es level 0, en, and pt fr it id ru de missing
+  EXPECT_EQ(presets.problems.size(), 8u);
 }
 
 // The shipped content, committed apart from the code.
@@ -112,7 +112,7 @@ TEST(CoupleContent, EverySentenceFitsThePromptBoxWithLongNames) {
         }
 }
 
-TEST(CoupleContent, PresetsExistForSixLanguagesWithTheGivenExamplesExactlyAtTheirSlots) {
+TEST(CoupleContent, PresetsExistForEveryLanguageWithTheGivenExamplesExactlyAtTheirSlots) {
   const CouplePresets& presets = CouplePresets::Shipped(Content());
   EXPECT_TRUE(presets.problems.empty()) << presets.problems.front();
   for (GameLanguage language : CouplePresets::kLanguages)

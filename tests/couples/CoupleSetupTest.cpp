@@ -191,9 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CoupleSetupPresets,
     ::testing::Values(PresetCase{"en_US", couples::Normal, "S1 dare 2", "S1 dare 2"},
                       PresetCase{"de_DE", couples::Daring, "S0 dare 2", "S0 dare 2"},
-                      // Without presets the placeholders keep the screen's own text, and nothing typed is empty.
-                      PresetCase{"ru_RU", couples::Normal, "Напиши задание", ""},
-                      PresetCase{"id_ID", couples::Daring, "Tulis tantangan", ""},
+                      PresetCase{"ru_RU", couples::Normal, "S1 dare 2", "S1 dare 2"},
+                      PresetCase{"id_ID", couples::Daring, "S0 dare 2", "S0 dare 2"},
+                      // A language outside the eight plays the English content, as its labels are English.
+                      PresetCase{"nl_NL", couples::Normal, "S1 dare 2", "S1 dare 2"},
+                      // A level without presets empties the placeholders, and nothing typed is empty.
                       PresetCase{"es_ES", 5, "", ""}));
 
 TEST(CoupleSetup, ALevelChangedWhileTheScreenIsOpenChangesNoPreset) {
