@@ -13,6 +13,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
+#include "game-state/OwnEntries.h"
 #include "game-state/ResourceDir.h"
 #include "game-state/SceneIndex.h"
 #include "game-state/StoredLimits.h"
@@ -42,7 +43,7 @@ std::vector<std::string> OwnList(engine::PreferenceStore& prefs, const engine::L
   engine::NumberedList list(prefs, keys);
   std::vector<std::string> out;
   for (int n = 1, top = list.TopSlot(), size = list.EntryCount(); n <= top && static_cast<int>(out.size()) < size; ++n)
-    if (std::string text = list.Slot(n); text.find_first_not_of(" \t\r\n") != std::string::npos)
+    if (std::string text = own::EntryText(list.Slot(n)); text.find_first_not_of(" \t\r\n") != std::string::npos)
       out.push_back(std::move(text));
   return out;
 }
@@ -52,6 +53,7 @@ std::vector<std::string> OwnList(engine::PreferenceStore& prefs, const engine::L
 void GetData::Start() {
   hablar = Prefs().GetInt(keys::habla) == 1;
   modoGame = Prefs().GetInt(keys::Modo);
+  own::AdoptQuickEntries(Prefs());
   addVerdad = OwnList(Prefs(), keys::OwnTruths);
   addReto = OwnList(Prefs(), keys::OwnDares);
   fresh = Prefs().GetInt(keys::repite) != 1;
