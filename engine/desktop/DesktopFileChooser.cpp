@@ -88,7 +88,8 @@ void DesktopFileChooser::Start(std::vector<std::string> command, std::function<v
   dialog_ = std::make_shared<ChildHandle>();
   // The dialog blocks until the user is done: it and the reading or writing stay off the main thread.
   worker_ = std::thread([command = std::move(command), withChoice = std::move(withChoice), dialog = dialog_] {
-    auto out = RunForOutput(command, dialog.get());  // nothing when the user cancelled or it was closed
+    // No time-out: the user takes what time they need; closing the chooser closes the dialog.
+    auto out = RunForOutput(command, dialog.get(), 0);  // nothing when the user cancelled or it was closed
     withChoice(out ? FirstLine(*out) : std::string());
   });
 }
