@@ -5,12 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "game-state/GameLanguage.h"
+
 // The content check: every deck, loader block, prize list, couples deck, form default, couples preset
 // and infinity truth of every language, read with the game's own readers and measured with its own text
 // layout. Each problem is one line, "<file> [<entry>]: <what is wrong>".
 namespace lint {
 
 std::vector<std::string> CheckContent(const std::string& contentDir);
+
+// What one sentence breaks of the style sheet by the word lists of its language (content/lint/<lang>.json):
+// "touch without consent", "rating people"…; nothing when it passes. Tags are not looked at.
+std::vector<std::string> RulesBroken(const std::string& contentDir, GameLanguage language, const std::string& text);
 
 // A Markdown table of the entries of every content file, a row per deck and a column per language.
 std::string CountsTable(const std::string& contentDir);
