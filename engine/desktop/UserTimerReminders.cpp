@@ -27,7 +27,10 @@ struct UserTimerReminders::Worker {
   std::thread thread;
 
   explicit Worker(int closingPatienceMs) : closingMs(closingPatienceMs), thread([this] { Loop(); }) {}
-  ~Worker() {
+  ~Worker() { Close(); }
+  // Lets the asked work finish within the closing time, then ends the thread.
+  void Close() {
+    if (!thread.joinable()) return;
     {
       std::lock_guard lock(mutex);
       stopping = true;
@@ -75,7 +78,8 @@ struct UserTimerReminders::Worker {
 UserTimerReminders::UserTimerReminders(Options options)
     : options_(std::move(options)), worker_(std::make_unique<Worker>(options_.closingPatienceMs)) {}
 
-UserTimerReminders::~UserTimerReminders() { worker_.reset(); }
+// Closed before it is released: its jobs still ask it for their patience.
+UserTimerReminders::~UserTimerReminders() { worker_->Close(); }
 
 void UserTimerReminders::Do(std::function<void()> job) { worker_->Push(std::move(job)); }
 

@@ -177,15 +177,16 @@ TEST_F(FakeServiceManager, TheChannelIsRegisteredOnceAndThePermissionIsGranted) 
 // for the calls still asked only within its own time.
 TEST_F(FakeServiceManager, AHungServiceManagerHoldsNeitherTheGameNorItsClosing) {
   ASSERT_EQ(mkfifo(state_.File("never").c_str(), 0600), 0);
-  Script("systemctl", "echo $$ >> \"$STATE/calls\"\nread x < \"$STATE/never\"");
+  Script("systemctl", "echo $$ >> \"$STATE/calls\"\n[ \"$2\" = show-environment ] && exit 0\nread x < \"$STATE/never\"");
   UserTimerReminders::Options o = WithIcon();
   o.patienceMs = 50;
   o.closingPatienceMs = 50;
   {
     UserTimerReminders reminders(o);
-    reminders.Send({3600, "a", "b", {}, 0});
+    reminders.CancelAll();
     reminders.Flush();
     EXPECT_EQ(Count("did not answer within 50 ms"), 1);
+    // Still asked when the game closes: the first within what is left of the closing time, the rest dropped.
     for (int i = 0; i < 20; ++i) reminders.CancelAll();
   }
   std::ifstream calls(state_.File("calls"));
