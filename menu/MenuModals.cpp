@@ -53,7 +53,7 @@ Object& BuildLinkPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
   menu.textoEnlace = &MakeLabel(box.GetObject(), "Texto Enlace", RectLayout::Fill(12), "", t.textSmall, t.text, false);
   menu.textoEnlace->style.minSize = 12;
   menu.avisoEnlace = &MakeLabel(modal.card, "Aviso Enlace", RectLayout::At({0.5f, 0}, {520, 40}, {0, 166}), "",
-                                t.textSmall, t.success, true);
+                                t.textSmall, t.successText, true);
   Button& copy = MakeTextButton(modal.card, "Copiar Enlace", RectLayout::At({0.5f, 0}, {250, 96}, {-135, 80}),
                                 "link.copy", ButtonStyle::Primary);
   Button& close = MakeTextButton(modal.card, "Cerrar Enlace", RectLayout::At({0.5f, 0}, {250, 96}, {135, 80}),

@@ -236,8 +236,10 @@ void BuildPanelEntries(Object& root, Object& layer, FuncioButt& menu, SoundClick
     if (entry.name == MenuPanels::kOwnDeck) menu.NumeroVoR = &panel;
     Button& b = MakeButton(row, "Acceso " + entry.name, RectLayout::At({0, 0}, {width, 84}), "", ButtonStyle::Ghost);
     Object& o = b.GetObject();
+    // A rounded box rather than a pill: the caption under the icon keeps clear of the corners.
+    if (auto* face = o.Get<Panel>()) face->cornerRadius = t.radiusSmall + 4;
     if (Label* text = ButtonText(o)) {
-      text->GetObject().layout = RectLayout{{0, 0}, {1, 0}, {6, 4}, {-6, 32}, {0.5f, 0.5f}};
+      text->GetObject().layout = RectLayout{{0, 0}, {1, 0}, {12, 4}, {-12, 32}, {0.5f, 0.5f}};
       text->style.size = 20;
       text->style.minSize = 13;
       Translate(*text, entry.labelKey);

@@ -5,6 +5,8 @@
 #                               and the pictures folder's lookup (shared pictures)
 #   scripts/setup.sh --package  also what making and checking the Debian package needs
 #   scripts/setup.sh --tests    also what the tests need, the package's checks among them
+#   scripts/setup.sh --web      also what the browser build needs (scripts/web.sh): Emscripten, the tools
+#                               that unpack and prepare Debian's library sources, an Ogg encoder, Chromium
 set -euo pipefail
 
 packages=(
@@ -22,6 +24,11 @@ case "${1:-}" in
   # sqlite3 and time: the store's kill test and the hostile values; clang: the fuzz targets.
   --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openssl libssl-dev
                       xdg-user-dirs xclip sqlite3 time clang libclang-rt-14-dev imagemagick "${package_tools[@]}") ;;
+  # dpkg-dev unpacks apt-get source; tcl makes SQLite's single-file source; nodejs and npm run the browser
+  # tests (puppeteer-core) against chromium.
+  --web) packages+=(emscripten dpkg-dev tcl vorbis-tools chromium fonts-dejavu-core)
+         # A node of another origin (nodesource) brings its own npm; Debian's would conflict with it.
+         command -v npm >/dev/null || packages+=(nodejs npm) ;;
 esac
 
 missing=()

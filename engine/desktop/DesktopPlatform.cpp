@@ -9,7 +9,7 @@
 #include "engine/desktop/DesktopShare.h"
 #include "engine/desktop/EspeakSpeech.h"
 #include "engine/desktop/SsePush.h"
-#include "engine/desktop/StoreReview.h"
+#include "engine/platform/StoreReview.h"
 #include "engine/desktop/UserTimerReminders.h"
 #include "engine/desktop/XdgBrowser.h"
 #include "engine/platform/DiskFiles.h"

@@ -66,6 +66,11 @@ SdlAudio::~SdlAudio() {
 std::shared_ptr<AudioClip> SdlAudio::LoadClip(const std::string& path) {
   if (!open_) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // The web build carries its sounds as Ogg Vorbis under the same names.
+  if (!chunk && path.size() > 4 && path.ends_with(".wav")) {
+    std::string ogg = path.substr(0, path.size() - 4) + ".ogg";
+    chunk = Mix_LoadWAV(ogg.c_str());
+  }
   if (!chunk) {
     Log::Warn("A sound cannot be read: " + path + " (" + Mix_GetError() + ")");
     return nullptr;

@@ -201,6 +201,14 @@ bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
         }
         break;
       case SDL_TEXTINPUT: in.text += e.text.text; break;
+      case SDL_MOUSEWHEEL: {
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        in.wheel = in.wheel + Vec2{e.wheel.preciseX, e.wheel.preciseY} * flip;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        in.wheelAt = ToCanvas(painter, static_cast<float>(mx), static_cast<float>(my));
+        break;
+      }
       case SDL_TEXTEDITING: in.composition = e.edit.text; break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
