@@ -33,7 +33,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else pr
 # percentile P FILE COLUMN: the P-th percentile of a column of numbers.
 percentile() { awk -v c="$3" '{ print $c }' "$2" | sort -n | awk -v p="$1" '{ v[NR] = $1 } END { i = int(NR * p / 100 + 0.999); if (i < 1) i = 1; if (i > NR) i = NR; print v[i] }'; }
 
-# first_frame CMD...: milliseconds from launch to the program's "First frame shown" line.
+# first_frame CMD...: milliseconds from launch to the program's "First frame shown" line (the game logs it on
+# stderr with --verbose).
 first_frame() { "$launch" --stop-at "First frame shown" -- "$@" | awk '/First frame shown/ { print $1; exit }'; }
 # line_at TEXT CMD...: milliseconds from launch to the first line holding TEXT.
 line_at() { local text=$1; shift; "$launch" --stop-at "$text" -- "$@" | awk -v t="$text" 'index($0, t) { print $1; exit }'; }
@@ -96,13 +97,13 @@ echo "Measuring: start-up (cold and warm), $runs runs each..." >&2
 warm=$work/warm
 mkdir -p "$warm"
 "$game" --data-dir "$warm" --software --set IdiomaIni=1 --quit-after 3 > /dev/null 2>&1
-cold_ms=$(for _ in $(seq 1 "$runs"); do first_frame "$game" --data-dir "$(mktemp -d -p "$work")" --software; done | median)
-warm_ms=$(for _ in $(seq 1 "$runs"); do first_frame "$game" --data-dir "$warm" --software; done | median)
+cold_ms=$(for _ in $(seq 1 "$runs"); do first_frame "$game" --verbose --data-dir "$(mktemp -d -p "$work")" --software; done | median)
+warm_ms=$(for _ in $(seq 1 "$runs"); do first_frame "$game" --verbose --data-dir "$warm" --software; done | median)
 bare_ms=$(for _ in $(seq 1 "$runs"); do first_frame "$bare" once; done | median)
 # The game's own count from its first frame: the intro lasts 4 s by design, then the menu's first frame.
-play_ms=$(for _ in 1 2 3; do "$launch" --stop-at "Play takes a tap" -- "$game" --data-dir "$warm" --software |
+play_ms=$(for _ in 1 2 3; do "$launch" --stop-at "Play takes a tap" -- "$game" --verbose --data-dir "$warm" --software |
   awk '/Play takes a tap/ { for (i = 1; i < NF; ++i) if ($(i + 1) == "ms") { print $i; exit } }'; done | median)
-default_ms=$(for _ in $(seq 1 "$runs"); do first_frame "$game" --data-dir "$warm"; done | median)
+default_ms=$(for _ in $(seq 1 "$runs"); do first_frame "$game" --verbose --data-dir "$warm"; done | median)
 
 echo "Measuring: idle CPU..." >&2
 idle() {

@@ -26,6 +26,15 @@ bool IsSoftwareRenderer(SDL_Renderer* r) {
 
 }  // namespace
 
+bool SdlWindow::ReachesDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!driver) return false;
+  if (asked && SDL_strcasecmp(asked, driver) == 0) return true;
+  return SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
+
 SdlWindow::SdlWindow(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("The video system cannot start: ") + SDL_GetError());
