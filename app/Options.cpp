@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -84,7 +85,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_option("--renderer", out.renderer, "Draw with this SDL renderer, even an emulated GPU")->check(CLI::IsMember(drivers));
   app.add_option("--frame-log", out.frameLog, "Write the timings of every frame to this file (for benchmarks)");
   app.add_option("--quit-after", out.quitAfter, "Quit cleanly after this many real seconds")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Validator(
+          [](std::string& v) -> std::string {
+            double d = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+            bool ok = ec == std::errc() && end == v.data() + v.size() && d > 0 && std::isfinite(d);
+            return ok ? "" : "takes a number of seconds above 0, not \"" + v + "\"";
+          },
+          "SECONDS"));
+  app.add_flag("--verbose", out.verbose, "Show every log line on stderr, not only warnings and errors");
   app.add_option("--screenshot", out.screenshot, "On quitting, write the last frame to this PNG file");
   auto* seedOpt = app.add_option("--seed", seed, "Seed for the random draws, for a repeatable game");
   app.add_option("--set", sets, "Write a preference before the first scene starts (repeatable), e.g. --set Modo=3")

@@ -14,6 +14,7 @@ struct Options {
   bool fullscreen = false;
   bool headless = false;
   bool software = false;
+  bool verbose = false;     // every log line on stderr, not only warnings and errors
   std::string renderer;     // an SDL render driver; empty: the best real one
   std::string frameLog;     // a file for one line of timings per frame
   double quitAfter = 0;  // real seconds; 0 runs until closed

@@ -94,7 +94,13 @@ int main(int argc, char** argv) {
     std::error_code ec;  // a fresh data folder: the log is its first file
     std::filesystem::create_directories(options.dataDir, ec);
   }
+  if (options.verbose) engine::Log::SetVerbose(true);
   engine::Log::ToFile(options.dataDir + "/brindalia.log");
+  // A window on no display would wait for a player who never sees it.
+  if (!options.headless && !engine::SdlWindow::ReachesDisplay()) {
+    engine::Log::Error("No display to open the window on (DISPLAY and WAYLAND_DISPLAY reach none); --headless plays without one");
+    return 1;
+  }
   Config config;
   {
     engine::DiskFiles files(options.dataDir);

@@ -37,7 +37,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else pr
 # percentile P FILE COLUMN: the P-th percentile of a column of numbers.
 percentile() { awk -v c="$3" '{ print $c }' "$2" | sort -n | awk -v p="$1" '{ v[NR] = $1 } END { i = int(NR * p / 100 + 0.999); if (i < 1) i = 1; if (i > NR) i = NR; print v[i] }'; }
 
-# first_frame CMD...: milliseconds from launch to the program's "First frame shown" line.
+# first_frame CMD...: milliseconds from launch to the program's "First frame shown" line (the game logs it on
+# stderr with --verbose).
 first_frame() { "$launch" --stop-at "First frame shown" -- "$@" | awk '/First frame shown/ { print $1; exit }'; }
 # line_at TEXT CMD...: milliseconds from launch to the first line holding TEXT.
 line_at() { local text=$1; shift; "$launch" --stop-at "$text" -- "$@" | awk -v t="$text" 'index($0, t) { print $1; exit }'; }
@@ -109,17 +110,17 @@ echo "Measuring: start-up (cold and warm) beside the bare start, $runs rounds...
 : > "$work/cold.ms"; : > "$work/warm.ms"; : > "$work/bare.ms"; : > "$work/default.ms"
 : > "$work/complete-cold.ms"; : > "$work/complete-warm.ms"; : > "$work/play.ms"
 for _ in $(seq 1 "$runs"); do
-  first_frame "$game" --data-dir "$(mktemp -d -p "$work")" --software >> "$work/cold.ms"; sleep $gap
-  first_frame "$game" --data-dir "$(fresh)" --software >> "$work/warm.ms"; sleep $gap
+  first_frame "$game" --verbose --data-dir "$(mktemp -d -p "$work")" --software >> "$work/cold.ms"; sleep $gap
+  first_frame "$game" --verbose --data-dir "$(fresh)" --software >> "$work/warm.ms"; sleep $gap
   first_frame "$bare" once >> "$work/bare.ms"; sleep $gap
-  first_frame "$game" --data-dir "$(fresh)" >> "$work/default.ms"; sleep $gap
+  first_frame "$game" --verbose --data-dir "$(fresh)" >> "$work/default.ms"; sleep $gap
 done
 for _ in 1 2 3; do
-  line_at "Screen complete" "$game" --data-dir "$(mktemp -d -p "$work")" --software --scene 1 >> "$work/complete-cold.ms"
+  line_at "Screen complete" "$game" --verbose --data-dir "$(mktemp -d -p "$work")" --software --scene 1 >> "$work/complete-cold.ms"
   sleep $gap
-  line_at "Screen complete" "$game" --data-dir "$(fresh)" --software --scene 1 >> "$work/complete-warm.ms"
+  line_at "Screen complete" "$game" --verbose --data-dir "$(fresh)" --software --scene 1 >> "$work/complete-warm.ms"
   sleep $gap
-  "$launch" --stop-at "Play takes a tap" -- "$game" --data-dir "$(fresh)" --software | ms_of "Play takes a tap" >> "$work/play.ms"
+  "$launch" --stop-at "Play takes a tap" -- "$game" --verbose --data-dir "$(fresh)" --software | ms_of "Play takes a tap" >> "$work/play.ms"
   sleep $gap
 done
 cold_ms=$(median < "$work/cold.ms"); warm_ms=$(median < "$work/warm.ms"); bare_ms=$(median < "$work/bare.ms")

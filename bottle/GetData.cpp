@@ -10,6 +10,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
+#include "game-state/OwnEntries.h"
 #include "game-state/SceneIndex.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::vector<std::string> OwnList(engine::PreferenceStore& prefs, const engine::L
   engine::NumberedList list(prefs, keys);
   std::vector<std::string> out;
   for (int n = 1, top = list.TopSlot(), size = list.EntryCount(); n <= top && static_cast<int>(out.size()) < size; ++n)
-    if (std::string text = list.Slot(n); text.find_first_not_of(" \t\r\n") != std::string::npos)
+    if (std::string text = own::EntryText(list.Slot(n)); text.find_first_not_of(" \t\r\n") != std::string::npos)
       out.push_back(std::move(text));
   return out;
 }
@@ -46,6 +47,7 @@ std::vector<std::string> OwnList(engine::PreferenceStore& prefs, const engine::L
 void GetData::Start() {
   hablar = Prefs().GetInt(keys::habla) == 1;
   modoGame = Prefs().GetInt(keys::Modo);
+  own::AdoptQuickEntries(Prefs());
   addVerdad = OwnList(Prefs(), keys::OwnTruths);
   addReto = OwnList(Prefs(), keys::OwnDares);
   fresh = Prefs().GetInt(keys::repite) != 1;

@@ -18,12 +18,24 @@ using namespace engine;
 namespace {
 
 constexpr Color kTruthTop = Color::Hex(0x5EE7F7), kTruthBottom = Color::Hex(0x0E9FB8);
-constexpr Color kDareTop = Color::Hex(0xFF6FA3), kDareBottom = Color::Hex(0xD81B60);
+constexpr Color kDareTop = Color::Hex(0xFF6FA3);
+// The dare's choice is filled darker than its accent, so that its white text reads.
+constexpr Color kDareFillTop = Color::Hex(0xD6246A), kDareFillBottom = Color::Hex(0xB0124F);
 
+// The choice's own colours; in high contrast the fill stays black and the colour goes to the outline.
 void Recolor(Button& b, Color top, Color bottom) {
-  if (auto* p = b.GetObject().Get<Panel>()) {
-    p->topColor = top;
-    p->color = bottom;
+  const Theme& t = Theme::Current();
+  auto* p = b.GetObject().Get<Panel>();
+  if (!p) return;
+  if (t.highContrast) {
+    p->borderColor = top;
+    return;
+  }
+  p->topColor = top;
+  p->color = bottom;
+  if (Label* text = ButtonText(b.GetObject())) {
+    text->style.color = t.InkOn(bottom);
+    if (text->style.color == t.textDark) text->style.shadowOffset = {0, 0};
   }
 }
 
@@ -33,7 +45,7 @@ Object& Badge(Object& button, const char* text, Color color) {
   p.borderWidth = 3;
   p.borderColor = {1, 1, 1, 0.9f};
   const Theme& t = Theme::Current();
-  Color ink = t.highContrast && color == t.gold ? t.textDark : t.text;
+  Color ink = t.InkOn(color);
   Label& l = MakeLabel(p.GetObject(), "Text", RectLayout::Fill(2), text, 24, ink, true);
   l.style.wrap = false;
   return p.GetObject();
@@ -164,10 +176,10 @@ TurnPanels BuildTurnPanels(Object& root) {
   MakeCaption(c, "Hint", RectLayout::TopBand(30, 320, 366), "game.choose_hint", t.textBody, t.textMuted, false);
   Button& truth = MakeTextButton(c, "Button Verdad", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 200}, {0.5f, 0.5f}}, "game.truth",
                              ButtonStyle::Primary);
-  Recolor(truth, kTruthTop, kTruthBottom);
+  Recolor(truth, t.highContrast ? t.accent : kTruthTop, kTruthBottom);
   Button& dare = MakeTextButton(c, "Button Reto", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 200}, {0.5f, 0.5f}}, "game.dare",
                             ButtonStyle::Primary);
-  Recolor(dare, kDareTop, kDareBottom);
+  Recolor(dare, kDareFillTop, kDareFillBottom);
   out.truthButton = &truth.GetObject();
   out.dareButton = &dare.GetObject();
 

@@ -14,15 +14,16 @@ namespace {
 // drawn, so the top slot is brought up to them and the entry count made true again.
 void CoverQuickNames(engine::PreferenceStore& prefs, const engine::ListKeys& keys) {
   engine::NumberedList list(prefs, keys);
-  if (list.QuickCounter() > list.TopSlot()) prefs.SetInt(keys.topSlot, list.QuickCounter());
+  // Written back bounded either way: a raw top slot left here would size the round's reading.
+  prefs.SetInt(keys.topSlot, std::max(list.QuickCounter(), list.TopSlot()));
   list.Recount();
 }
 
 }  // namespace
 
 void ComproPlay::ComproGame() {
-  Mujeres = Prefs().GetInt(keys::xprefM);
-  Hombres = Prefs().GetInt(keys::xprefH);
+  Mujeres = engine::NumberedList(Prefs(), keys::Women).QuickCounter();
+  Hombres = engine::NumberedList(Prefs(), keys::Men).QuickCounter();
   bool fails = (Hombres == 0 && Mujeres == 0) || (Hombres == 0 && Mujeres < 2) || (Mujeres == 0 && Hombres < 2);
   if (fails) {
     if (inputFiel) inputFiel->Play();

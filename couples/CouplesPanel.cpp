@@ -32,6 +32,7 @@
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
 #include "game-state/ResourceDir.h"
+#include "game-ui/AdultsOnly.h"
 #include "game-ui/BackKey.h"
 #include "game-ui/LabelTable.h"
 #include "game-ui/MenuWidgets.h"
@@ -88,26 +89,10 @@ void PickTab(Button* b, bool open) {
   if (Label* text = ButtonText(b->GetObject())) text->style.color = open ? t.gold : t.textMuted;
 }
 
-// Enter in a field does what its add control does.
-class EnterAdds : public Behaviour {
- public:
-  InputField* field = nullptr;
-  std::function<void()> action;
-  void Update() override {
-    if (!typing_ || !field || field->Focused() || !action) return;
-    const auto& down = GetInput().editKeys;
-    if (std::find(down.begin(), down.end(), EditKey::Enter) != down.end()) action();
-  }
-  void LateUpdate() override { typing_ = field && field->Focused(); }
-
- private:
-  bool typing_ = false;
-};
-
-void OnEnter(InputField& field, std::function<void()> action) {
-  auto& e = field.GetObject().Add<EnterAdds>();
-  e.field = &field;
-  e.action = std::move(action);
+// Enter in a field does what its add control does, and both leave the typing in the field.
+void OnEnter(InputField& field, Button& add, std::function<void()> action) {
+  field.onSubmit = std::move(action);
+  add.keepsTyping = &field;
 }
 
 // The list editor's rows as the players see them: the women down the left column and the men down the
@@ -247,8 +232,8 @@ void BuildNamesPage(Object& page, CouplesPanel& panel, SoundClick& click) {
   }
   OnTap(addM, &click, [&editor] { editor.AñadirM(); });
   OnTap(addH, &click, [&editor] { editor.AñadirH(); });
-  OnEnter(*editor.inputM, [&editor] { editor.AñadirM(); });
-  OnEnter(*editor.inputH, [&editor] { editor.AñadirH(); });
+  OnEnter(*editor.inputM, addM, [&editor] { editor.AñadirM(); });
+  OnEnter(*editor.inputH, addH, [&editor] { editor.AñadirH(); });
 
   MakeCaption(page, "Pista Parejas", FromBottom(0, 180, {600, 40}), "couples.list.hint", t.textSmall, t.textMuted);
   Button& play = MakeTextButton(page, "Jugar Parejas", FromBottom(0, 92, {460, 104}), "couples.play", ButtonStyle::Primary);
@@ -296,7 +281,7 @@ QuickParts BuildQuickPanel(Object& panel, bool daring, AñadirHyM& quick, Compro
   Button& plus = MakeIconButton(panel, daring ? "Añadir Rapido Extremo" : "Añadir Rapido", FromTop(250, 150, {92, 92}),
                                 "icons/plus.svg", daring ? ButtonStyle::Danger : ButtonStyle::Primary);
   OnTap(plus, &click, add);
-  OnEnter(field, add);
+  OnEnter(field, plus, add);
   Label& view = MakeLabel(panel, daring ? "showtxtExtreme" : "showTxt", FromTop(0, 414, {556, 370}), "", 30,
                           t.text, true, HAlign::Left);
   view.style.vAlign = VAlign::Top;
@@ -606,17 +591,27 @@ void BuildHeader(Object& card, CouplesPanel& panel, SoundClick& click, animatorP
                                      "couples.normal", ButtonStyle::Ghost);
   panel.daringChip = &MakeTextButton(row, "Nivel Atrevido", RectLayout::At({0.5f, 0.5f}, {220, 54}, {190, 0}),
                                      "couples.daring", ButtonStyle::Ghost);
-  OnTap(*panel.normalChip, &click, [&panel] { panel.SetLevel(couples::Normal); });
-  OnTap(*panel.daringChip, &click, [&panel] { panel.SetLevel(couples::Daring); });
+  OnTap(*panel.normalChip, &click, [&panel] { panel.ChooseLevel(couples::Normal); });
+  OnTap(*panel.daringChip, &click, [&panel] { panel.ChooseLevel(couples::Daring); });
 }
 
 }  // namespace
 
 void CouplesPanel::OnEnable() {
   int stored = Prefs().GetInt(keys::ModParejas) == couples::Daring ? couples::Daring : couples::Normal;
-  SetLevel(openAt.value_or(stored));
+  int asked = openAt.value_or(stored);
   openAt.reset();
+  SetLevel(couples::Normal);
+  ChooseLevel(asked);
   ShowPage(Names);
+}
+
+void CouplesPanel::ChooseLevel(int value) {
+  if (value != couples::Daring || !adults) {
+    SetLevel(value);
+    return;
+  }
+  adults->Then(true, [this] { SetLevel(couples::Daring); });
 }
 
 void CouplesPanel::ShowPage(int which) {
@@ -663,6 +658,7 @@ Object& BuildCouplesPanel(Object& parent) {
   BuildNamesPage(*panel.pages[CouplesPanel::Names], panel, click);
   BuildQuickPage(*panel.pages[CouplesPanel::Quick], root, panel, click);
   BuildSetupPage(*panel.pages[CouplesPanel::Setup], click);
+  panel.adults = &BuildAdultsOnlyPanel(root, &click);
   for (std::size_t i = 1; i < panel.pages.size(); ++i) panel.pages[i]->SetActive(false);
   root.SetActive(false);
   return root;

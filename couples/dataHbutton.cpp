@@ -11,9 +11,8 @@ void dataHbutton::AplicarNombre() {
 }
 
 void dataHbutton::EliminarH() {
-  Prefs().SetInt(keys::hcount, Prefs().GetInt(keys::hcount) - 1);
-  Prefs().DeleteKey(key);
+  // Through the list: its count is bounded before it is lowered.
+  engine::NumberedList(Prefs(), keys::Men).Delete(key);
   if (AddMyH* editor = AddMyH::Find(*this)) editor->SoloMostrarH();
-  else engine::NumberedList(Prefs(), keys::Men).Recount();
   GetObject().Destroy();
 }

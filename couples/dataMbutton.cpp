@@ -11,9 +11,8 @@ void dataMbutton::AplicarNombre() {
 }
 
 void dataMbutton::EliminarM() {
-  Prefs().SetInt(keys::mcount, Prefs().GetInt(keys::mcount) - 1);
-  Prefs().DeleteKey(key);
+  // Through the list: its count is bounded before it is lowered.
+  engine::NumberedList(Prefs(), keys::Women).Delete(key);
   if (AddMyH* editor = AddMyH::Find(*this)) editor->SoloMostrarM();
-  else engine::NumberedList(Prefs(), keys::Women).Recount();
   GetObject().Destroy();
 }

@@ -38,6 +38,7 @@ Object& BuildExitPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
   animatorPanel& closer = modal.closer;
   OnTap(stay, &click, [&closer] { closer.BackAnimation(); });
   OnTap(quit, &click, [&menu] { menu.SalirJuego(); });
+  CloseOnBack(modal);  // a second back is "stay", as the README promises of every panel
   menu.salirPanel = &modal.root;
   return modal.root;
 }
@@ -53,7 +54,7 @@ Object& BuildLinkPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
   menu.textoEnlace = &MakeLabel(box.GetObject(), "Texto Enlace", RectLayout::Fill(12), "", t.textSmall, t.text, false);
   menu.textoEnlace->style.minSize = 12;
   menu.avisoEnlace = &MakeLabel(modal.card, "Aviso Enlace", RectLayout::At({0.5f, 0}, {520, 40}, {0, 166}), "",
-                                t.textSmall, t.success, true);
+                                t.textSmall, t.successText, true);
   Button& copy = MakeTextButton(modal.card, "Copiar Enlace", RectLayout::At({0.5f, 0}, {250, 96}, {-135, 80}),
                                 "link.copy", ButtonStyle::Primary);
   Button& close = MakeTextButton(modal.card, "Cerrar Enlace", RectLayout::At({0.5f, 0}, {250, 96}, {135, 80}),
@@ -123,6 +124,7 @@ void BuildPromotionPanel(Object& parent, Object& selectorModo, const std::string
                                   .playOnStart = true});
   fx.SetActive(false);
   promo.Particulas = &fx;
+  modal.card.SetAsLastSibling();  // the confetti falls behind the card, never over its close control
 
   Panel& badge = MakePanel(modal.card, "Nuevo", RectLayout::At({0.5f, 1}, {200, 56}, {0, -52}), t.gold, 28);
   badge.topColor = Color::Hex(0xFFE08A);

@@ -40,7 +40,7 @@ Label& RuleRow(Object& card, const Rule& rule, int index, Color accent) {
 }
 
 Object& RulesCard(Object& parent, const std::string& name, const std::string& styleKey, const std::vector<Rule>& rules,
-                  Color accent, Color ink) {
+                  Color accent) {
   const Theme& t = Theme::Current();
   Modal modal = MakeModal(parent, name, {640, 860});
   Image& icon = MakeImage(modal.card, "Icono Reglas", RectLayout::At({0.5f, 1}, {96, 96}, {0, -86}), "icons/rules.svg");
@@ -50,7 +50,7 @@ Object& RulesCard(Object& parent, const std::string& name, const std::string& st
   title.style.wrap = false;
   title.style.shadowOffset = {0, -3};
   Panel& pill = MakePanel(modal.card, "Estilo", RectLayout::At({0.5f, 1}, {300, 48}, {0, -232}), accent, 24);
-  Label& style = MakeCaption(pill.GetObject(), "Text", RectLayout::Fill(6), styleKey, 24, ink, true);
+  Label& style = MakeCaption(pill.GetObject(), "Text", RectLayout::Fill(6), styleKey, 24, t.InkOn(accent), true);
   style.style.wrap = false;
   // The rows share one size, so that a longer rule does not set its row apart.
   auto& rows = modal.card.Add<SharedTextSize>();
@@ -79,12 +79,12 @@ Object& BuildRulesPanels(Object& parent) {
                                 {"icons/truth.svg", "rules.s2"},
                                 {"icons/lose.svg", "rules.s3"},
                                 {"icons/heart.svg", "rules.s4"}},
-                               t.accent, t.textDark);
+                               t.accent);
   tutorial.reglaC = &RulesCard(holder, "Reglas Con Nombres", "rules.withNames",
                                {{"icons/players.svg", "rules.c1"},
                                 {"icons/dare.svg", "rules.c2"},
                                 {"icons/check.svg", "rules.c3"},
                                 {"icons/trophy.svg", "rules.c4"}},
-                               t.primary, t.text);
+                               t.primary);
   return holder;
 }

@@ -40,7 +40,7 @@
 #include "game-state/ClockSpeed.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
-#include "menu/AdultsOnly.h"
+#include "game-ui/AdultsOnly.h"
 #include "menu/GameStado.h"
 #include "menu/RulesPanels.h"
 #include "game-ui/TraductorMult.h"

@@ -5,6 +5,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "game-state/Keys.h"
+#include "game-state/StoredLimits.h"
 #include "services/DayString.h"
 
 void Inicount::ComproCali() {
@@ -16,8 +17,8 @@ void Inicount::ComproCali() {
 
   if (Oldtiempo.empty()) {
     Prefs().SetString(keys::OldTime, NowTime);
-  } else if (!SameDay(Oldtiempo, NowTime)) {
-    Prefs().SetInt(keys::IniCounter, Prefs().GetInt(keys::IniCounter) + 1);
+  } else if (!SameDay(Oldtiempo, today)) {
+    stored::CountOne(Prefs(), keys::IniCounter);
     Prefs().SetString(keys::OldTime, NowTime);
   }
 

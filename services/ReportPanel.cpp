@@ -58,7 +58,7 @@ void BuildConfirmation(Object& card, Reporte& report, animatorPanel& closer, Sou
   cover.raycastTarget = true;
   Object& c = cover.GetObject();
   Image& check = MakeImage(c, "Icono", RectLayout::At({0.5f, 0.5f}, {150, 150}, {0, 240}), "icons/check.svg");
-  check.color = t.success;
+  check.color = t.successText;
   MakeCaption(c, "Titulo", RectLayout::At({0.5f, 0.5f}, {560, 70}, {0, 110}), "report.sent.title", t.textTitle, t.text,
               true);
   MakeCaption(c, "Texto", RectLayout::At({0.5f, 0.5f}, {540, 120}, {0, -10}), "report.sent.text", t.textBody,

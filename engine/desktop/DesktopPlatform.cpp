@@ -9,7 +9,7 @@
 #include "engine/desktop/DesktopShare.h"
 #include "engine/desktop/EspeakSpeech.h"
 #include "engine/desktop/SsePush.h"
-#include "engine/desktop/StoreReview.h"
+#include "engine/platform/StoreReview.h"
 #include "engine/desktop/UserTimerReminders.h"
 #include "engine/desktop/XdgBrowser.h"
 #include "engine/platform/DiskFiles.h"
@@ -76,6 +76,8 @@ DesktopPlatform::DesktopPlatform(const Options& options) : services_(std::make_u
                        &s.push,   &s.review, &s.share,  &s.browser, &s.network,  &s.http,    &s.speech,
                        &s.clipboard};
   platform_.fileChooser = &s.fileChooser;
+  // Without an endpoint there is no push service to check or to fail.
+  if (options.pushEndpoint.empty()) platform_.push = nullptr;
 }
 
 DesktopPlatform::~DesktopPlatform() = default;

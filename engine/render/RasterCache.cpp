@@ -72,8 +72,10 @@ std::shared_ptr<Picture> RasterCache::Raster(const Bytes& svg, int w, int h) {
     std::unique_lock lock(mutex_);
     if (!dir_.empty() && Cached(w, h)) {
       path = PathFor(svg, w, h);
-      // Art being drawn ahead of time is waited for rather than drawn twice.
-      changed_.wait(lock, [&] { return !queued_.count(path); });
+      // Art being drawn ahead of time is waited for rather than drawn twice; without a worker it is
+      // taken off the queue and drawn here.
+      if (hasWorker_) changed_.wait(lock, [&] { return !queued_.count(path); });
+      else if (queued_.erase(path)) std::erase_if(jobs_, [&](const Job& j) { return j.path == path; });
     }
   }
   if (!path.empty())
@@ -110,13 +112,39 @@ void RasterCache::Prepare(std::shared_ptr<const Bytes> svg, int w, int h) {
   if (Kept(path, w, h)) return;
   queued_.insert(path);
   jobs_.push_back({std::move(svg), w, h, path});
-  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  if (hasWorker_ && !worker_.joinable()) worker_ = std::thread([this] { Work(); });
   changed_.notify_all();
 }
 
 void RasterCache::WaitForPrepared() {
+  if (!hasWorker_)
+    while (DrawOnePrepared()) {
+    }
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return queued_.empty() || stopping_; });
+}
+
+bool RasterCache::DrawOnePrepared() {
+  if (hasWorker_) return false;
+  Job job;
+  {
+    std::lock_guard lock(mutex_);
+    if (jobs_.empty()) return false;
+    job = std::move(jobs_.front());
+    jobs_.pop_front();
+  }
+  Draw(job);
+  return true;
+}
+
+void RasterCache::Draw(const Job& job) {
+  auto pic = images_.DecodeSvg(*job.svg, job.w, job.h);
+  if (pic) Write(job.path, *pic);
+  pic.reset();
+  std::lock_guard lock(mutex_);
+  ++stats_.draws;
+  queued_.erase(job.path);
+  changed_.notify_all();
 }
 
 void RasterCache::Work() {
@@ -127,13 +155,8 @@ void RasterCache::Work() {
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
-    auto pic = images_.DecodeSvg(*job.svg, job.w, job.h);
-    if (pic) Write(job.path, *pic);
-    pic.reset();
+    Draw(job);
     lock.lock();
-    ++stats_.draws;
-    queued_.erase(job.path);
-    changed_.notify_all();
 #if defined(__GLIBC__)
     // The worker drew large pictures in an arena of its own: give it back once the queue is empty.
     if (jobs_.empty()) malloc_trim(0);

@@ -22,7 +22,8 @@ class Images;
 // screen needs can be drawn ahead of time on a worker thread.
 class RasterCache {
  public:
-  explicit RasterCache(Images& images) : images_(images) {}
+  // Without a worker (a browser build has no threads) the main loop draws ahead through DrawOnePrepared.
+  explicit RasterCache(Images& images, bool worker = kHasWorker) : images_(images), hasWorker_(worker) {}
   ~RasterCache();
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
@@ -46,6 +47,14 @@ class RasterCache {
   Stats GetStats() const;
   // Waits until the art asked for ahead of time is drawn and kept.
   void WaitForPrepared();
+  // Without a worker, art asked for ahead of time is drawn by the main loop, one picture between two
+  // frames: true when one was drawn.
+  bool DrawOnePrepared();
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static constexpr bool kHasWorker = false;
+#else
+  static constexpr bool kHasWorker = true;
+#endif
 
   // The file format: a header of four 32-bit words (magic, width, height, format 0 for RGBA), the pixels.
   static constexpr std::uint32_t kMagic = 0x31525242;  // "BRR1"
@@ -53,7 +62,7 @@ class RasterCache {
  private:
   struct Job {
     std::shared_ptr<const Bytes> svg;
-    int w, h;
+    int w = 0, h = 0;
     std::string path;
   };
   static bool Cached(int w, int h);
@@ -62,8 +71,10 @@ class RasterCache {
   static bool Kept(const std::string& path, int w, int h);
   bool Write(const std::string& path, const Picture& picture) const;
   void Work();
+  void Draw(const Job& job);
 
   Images& images_;
+  bool hasWorker_;
   std::string dir_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;

@@ -110,19 +110,25 @@ std::size_t SdlAudio::PeakBytes() { return peakBytes.load(); }
 
 std::shared_ptr<AudioClip> SdlAudio::LoadClip(const std::string& path) {
   if (!open_) return nullptr;
+  // The web build carries its sounds as Ogg Vorbis under the same names.
+  std::string file = path;
   std::error_code ec;
-  auto size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+  if (!std::filesystem::is_regular_file(file, ec) && file.size() > 4 && file.ends_with(".wav"))
+    file = file.substr(0, file.size() - 4) + ".ogg";
+  auto size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
   if (ec || size == 0) {
     Log::Warn("A sound cannot be read: " + path);
     return nullptr;
   }
-  if (size <= kStreamBytes) return std::make_shared<MixClip>(path, nullptr, true);
-  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  // Ogg packs about ten times what WAV does into a byte.
+  std::size_t streamFrom = file.ends_with(".ogg") ? kStreamBytes / 8 : kStreamBytes;
+  if (size <= streamFrom) return std::make_shared<MixClip>(file, nullptr, true);
+  Mix_Music* music = Mix_LoadMUS(file.c_str());
   if (!music) {
     Log::Warn("A sound cannot be read: " + path + " (" + Mix_GetError() + ")");
     return nullptr;
   }
-  return std::make_shared<MixClip>(path, music);
+  return std::make_shared<MixClip>(file, music);
 }
 
 std::shared_ptr<AudioClip> SdlAudio::ClipFromSamples(const std::vector<std::int16_t>& mono, int rate,

@@ -64,6 +64,20 @@ TEST(CoupleLists, EmptyAndBlankNamesAreNotAddedAndEnterAddsLikeThePlusControl) {
   EXPECT_EQ(m.Rows(false), (Strings{"Juan"}));
 }
 
+TEST(CoupleLists, TheNameFieldKeepsTheTypingAfterEnterAndAfterThePlusControl) {
+  CouplesMenu m;
+  m.Open();
+  m.TypeInto("inputM", "Ana");
+  m.h.Press(engine::EditKey::Enter);
+  m.h.Frame();
+  m.h.Type("Bea");  // before: lost, the field had let go
+  ASSERT_TRUE(m.Tap("Añadir Mujer"));
+  m.h.Type("Cris");
+  m.h.Press(engine::EditKey::Enter);
+  m.h.Frame();
+  EXPECT_EQ(m.Rows(true), (Strings{"Ana", "Bea", "Cris"}));
+}
+
 TEST(CoupleLists, TheStoredListsAreShownFromTheirSlotsAndRecountedWhenTheEditorOpens) {
   CouplesMenu m;
   auto& p = m.h.Prefs();

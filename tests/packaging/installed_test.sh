@@ -52,8 +52,7 @@ run "$reference" reference
 log=$work/installed-data/brindalia.log
 grep -q "Content and art from $root/usr/share/brindalia$" "$log" || fail "not the installed data: $(grep 'Content and art' "$log")"
 grep -q "Goodbye" "$log" || fail "no clean quit"
-# Without a configured push endpoint the push client's dependency check fails and says so, by design.
-problems=$(grep -E "\] (warning|error|critical) " "$log" | grep -v "Could not resolve all push dependencies" || true)
+problems=$(grep -E "\] (warning|error|critical) " "$log" || true)
 [[ -z $problems ]] || fail "the log has warnings or errors: $problems"
 [[ -z $(ls -A "$work/installed-home") ]] || fail "written into the home folder: $(ls -A "$work/installed-home")"
 snapshot > "$work/after"

@@ -113,6 +113,13 @@ void Harness::Drag(Vec2 from, Vec2 to, int steps) {
   Frame();
 }
 
+void Harness::Wheel(Vec2 at, float notches) {
+  Input& in = engine_->GetInput();
+  in.wheel = {0, notches};
+  in.wheelAt = at;
+  Frame();
+}
+
 void Harness::Type(const std::string& text) {
   engine_->GetInput().text += text;
   Frame();

@@ -59,6 +59,7 @@ class Harness {
   void TapAt(engine::Vec2 canvas);
   void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
   void Type(const std::string& text);
+  void Wheel(engine::Vec2 at, float notches);  // y notches, > 0 away from the user
   void Press(engine::EditKey key);
   void Press(engine::NavKey key);  // keyboard play
   void Shake();
@@ -76,6 +77,7 @@ class Harness {
   bool SaveScreenshot(const std::string& file);  // under the build folder's screenshots/
   // The painter of the offscreen canvas the harness draws on (each frame with Options::render).
   engine::Painter& Painter();
+  engine::OffscreenCanvas& Canvas() { return *canvas_; }  // where frames are drawn offscreen
   std::string ArtifactPath(const std::string& file) const;
 
  private:

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "bottle/DeckLibrary.h"
 #include "bottle/TurnPanels.h"
+#include "couples/CoupleSentences.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
 #include "game-state/ContentFiles.h"
@@ -79,14 +81,37 @@ const std::set<std::string> kKindWords = {
 std::string Kind(DeckKind kind) { return kind == DeckKind::Dare ? "dares" : "truths"; }
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
+// The acts no entry may ask for, by the name a problem gives them.
+constexpr const char* kNeverRules[] = {"amounts", "repeats", "othersDrink", "drinkingGames", "minors",
+                                       "rating",  "falls",   "undressing"};
+const std::map<std::string, std::string> kNeverWhat = {
+    {"amounts", "an amount of drink"},
+    {"repeats", "drinking again and again"},
+    {"othersDrink", "drinking pulled onto someone else"},
+    {"drinkingGames", "an invented drinking game or mixed drinks"},
+    {"minors", "school, age or minors"},
+    {"rating", "rating people"},
+    {"falls", "a fall risk"},
+    {"undressing", "taking clothes off"}};
+
 // Words of the lint's lists for one language, matched as lower-case parts of an entry.
 struct LintWords {
   std::vector<std::string> contact, consent, drink, softDrink;
+  std::vector<std::string> close, privacy, choice;  // closeness asks; private things leave the choice
+  std::map<std::string, std::vector<std::string>> never;
   bool loaded = false;
 };
 
-bool HasAny(const std::string& lower, const std::vector<std::string>& parts) {
-  return std::any_of(parts.begin(), parts.end(), [&](const std::string& p) { return lower.find(p) != std::string::npos; });
+// An entry as its words are matched: lower case, and a second form with every mark between words made a
+// space and a space at both ends, so that " rate " finds the word and not "pirate".
+struct Matched {
+  std::string lower, spaced;
+};
+
+bool HasAny(const Matched& m, const std::vector<std::string>& parts) {
+  return std::any_of(parts.begin(), parts.end(), [&](const std::string& p) {
+    return m.lower.find(p) != std::string::npos || m.spaced.find(p) != std::string::npos;
+  });
 }
 
 // Strict UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates.
@@ -149,6 +174,69 @@ std::string Join(const std::vector<std::string>& words) {
   return out;
 }
 
+Matched MatchForm(const std::string& text) { return {LowerCase(text), " " + Join(WordsOf(text)) + " "}; }
+
+// What an entry's words break of the style sheet, tags aside: one short reason each. A question asks
+// nobody to come close, to show something private, to undress, to risk a fall or to mix a drink; amounts, repeats and
+// others drinking count only where there is a drink.
+std::vector<std::string> BrokenRules(const LintWords& words, const std::string& text, bool question) {
+  std::vector<std::string> out;
+  Matched m = MatchForm(text);
+  // Contact, consent and drinks keep matching the entry's own lower case, as their lists were written for.
+  Matched plain{m.lower, m.lower};
+  bool asks = HasAny(plain, words.consent), drink = HasAny(plain, words.drink);
+  if (HasAny(plain, words.contact) && !asks) out.push_back("touch without consent");
+  if (!question && HasAny(m, words.close) && !asks) out.push_back("closeness without asking");
+  if (drink && !HasAny(plain, words.softDrink)) out.push_back("drink without a soft drink");
+  if (!question && HasAny(m, words.privacy) && !HasAny(m, words.choice)) out.push_back("a private thing without the choice");
+  for (const char* rule : kNeverRules) {
+    std::string_view name = rule;
+    if (!drink && (name == "amounts" || name == "repeats" || name == "othersDrink")) continue;
+    // Asking about a fall, a strip or a cocktail is no dare to do one.
+    if (question && (name == "falls" || name == "undressing" || name == "drinkingGames")) continue;
+    auto it = words.never.find(rule);
+    if (it != words.never.end() && HasAny(m, it->second)) out.push_back(kNeverWhat.at(rule));
+  }
+  return out;
+}
+
+// Reads content/lint/<lang>.json; `problem` names what is wrong with it.
+LintWords ReadLintWords(const std::string& dir, GameLanguage lang, const std::function<void(const std::string&, const std::string&)>& problem) {
+  LintWords words;
+  std::string relative = "lint/" + std::string(LanguageCode(lang)) + ".json";
+  auto text = ReadTextFile(dir + "/" + relative);
+  if (!text) {
+    problem(relative, "missing: consent and soft drinks cannot be checked");
+    return words;
+  }
+  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    problem(relative, "not a JSON object");
+    return words;
+  }
+  auto readList = [&](const nlohmann::json& from, const std::string& key, std::vector<std::string>& list) {
+    auto it = from.find(key);
+    if (it == from.end() || !it->is_array() || it->empty()) {
+      problem(relative, "no list of \"" + key + "\" words");
+      return;
+    }
+    for (const auto& w : *it)
+      if (w.is_string() && !w.get<std::string>().empty()) list.push_back(LowerCase(w.get<std::string>()));
+      else problem(relative, "a word of \"" + key + "\" is not a text");
+  };
+  for (auto [key, list] : {std::pair{"contact", &words.contact}, std::pair{"consent", &words.consent},
+                           std::pair{"drink", &words.drink}, std::pair{"softDrink", &words.softDrink},
+                           std::pair{"close", &words.close}, std::pair{"private", &words.privacy},
+                           std::pair{"choice", &words.choice}})
+    readList(doc, key, *list);
+  auto never = doc.find("never");
+  if (never == doc.end() || !never->is_object()) problem(relative, "no \"never\" lists");
+  else
+    for (const char* rule : kNeverRules) readList(*never, rule, words.never[rule]);
+  words.loaded = true;
+  return words;
+}
+
 bool EndsWith(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -195,15 +283,14 @@ class Checker {
     return FitsComfortably(fonts_, text, PrizeText::Style(), static_cast<int>(PrizeText::kBox.x), static_cast<int>(PrizeText::kBox.y));
   }
 
-  // Contact asks the other person, a drink offers a soft drink; in decks and blocks the tags say so too.
-  void Consent(const std::string& where, const std::string& text, const PromptTags* tags) {
+  // Contact and closeness ask the other person, a drink offers a soft drink, private things leave the
+  // choice, and nothing of the never lists; in decks and blocks the tags say so too.
+  void Consent(const std::string& where, const std::string& text, const PromptTags* tags, bool question) {
     if (!words_.loaded) return;
-    std::string lower = LowerCase(text);
-    bool contact = HasAny(lower, words_.contact), drink = HasAny(lower, words_.drink);
-    if (contact && !HasAny(lower, words_.consent)) Problem(where, "touch without consent: " + Quote(text));
-    if (drink && !HasAny(lower, words_.softDrink)) Problem(where, "drink without a soft drink: " + Quote(text));
-    if (tags && contact && !tags->touch) Problem(where, "contact without the [touch] tag: " + Quote(text));
-    if (tags && drink && !tags->drink) Problem(where, "drinking without the [drink] tag: " + Quote(text));
+    for (const std::string& rule : BrokenRules(words_, text, question)) Problem(where, rule + ": " + Quote(text));
+    Matched m{LowerCase(text), LowerCase(text)};
+    if (tags && HasAny(m, words_.contact) && !tags->touch) Problem(where, "contact without the [touch] tag: " + Quote(text));
+    if (tags && HasAny(m, words_.drink) && !tags->drink) Problem(where, "drinking without the [drink] tag: " + Quote(text));
   }
 
   void NoTags(const std::string& where, const std::string& text) {
@@ -235,30 +322,7 @@ class Checker {
   }
 
   void ReadWords(GameLanguage lang) {
-    words_ = {};
-    std::string relative = "lint/" + std::string(LanguageCode(lang)) + ".json";
-    auto text = ReadTextFile(dir_ + "/" + relative);
-    if (!text) {
-      Problem(relative, "missing: consent and soft drinks cannot be checked");
-      return;
-    }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-      Problem(relative, "not a JSON object");
-      return;
-    }
-    for (auto [key, list] : {std::pair{"contact", &words_.contact}, std::pair{"consent", &words_.consent},
-                             std::pair{"drink", &words_.drink}, std::pair{"softDrink", &words_.softDrink}}) {
-      auto it = doc.find(key);
-      if (it == doc.end() || !it->is_array() || it->empty()) {
-        Problem(relative, std::string("no list of \"") + key + "\" words");
-        continue;
-      }
-      for (const auto& w : *it)
-        if (w.is_string() && !w.get<std::string>().empty()) list->push_back(LowerCase(w.get<std::string>()));
-        else Problem(relative, std::string("a word of \"") + key + "\" is not a text");
-    }
-    words_.loaded = true;
+    words_ = ReadLintWords(dir_, lang, [this](const std::string& where, const std::string& what) { Problem(where, what); });
   }
 
   void Language(GameLanguage lang) {
@@ -301,7 +365,7 @@ class Checker {
           if (HasMarker(text)) Problem(at, "a tag that is not at the start: " + Quote(text));
           if (kind == DeckKind::Truth) Question(at, text, lang, false);
           if (!FitsTurn(text)) Problem(at, "does not fit the turn panel at 80 % of its font size: " + Quote(text));
-          Consent(at, text, i < tags.size() ? &tags[i] : nullptr);
+          Consent(at, text, i < tags.size() ? &tags[i] : nullptr, kind == DeckKind::Truth);
           pool.push_back({at, text});
         }
       }
@@ -323,7 +387,7 @@ class Checker {
       NoTags(at, text);
       Question(at, text, lang, false);
       if (!FitsTurn(text)) Problem(at, "does not fit the turn panel at 80 % of its font size: " + Quote(text));
-      Consent(at, text, nullptr);
+      Consent(at, text, nullptr, true);
       pool.push_back({at, text});
     }
   }
@@ -349,7 +413,7 @@ class Checker {
         if (LooksLikeDeckTitle(text)) Problem(at, "a title, not a prize: " + Quote(text));
         NoTags(at, text);
         if (!FitsPrize(text)) Problem(at, "does not fit the prize panel at 80 % of its font size: " + Quote(text));
-        Consent(at, text, nullptr);
+        Consent(at, text, nullptr, false);
         pool.push_back({at, text});
       }
     }
@@ -370,29 +434,44 @@ class Checker {
           Problem(path, std::to_string(entries.size()) + " entries, " + std::to_string(kCouplesEntries) + " wanted");
         for (std::size_t i = 0; i < entries.size(); ++i) {
           std::string at = path + " entry " + std::to_string(i + 1);
-          const std::string& text = entries[i];
+          Prompt prompt = ReadPrompt(entries[i]);
+          for (const auto& p : prompt.problems) Problem(at, p);
+          const std::string& text = prompt.text;
           if (LooksLikeDeckTitle(text)) Problem(at, "a title line, not an entry: " + Quote(text));
-          NoTags(at, text);
-          if (kind == DeckKind::Truth && (text.find('?') != std::string::npos || text.find("¿") != std::string::npos))
+          if (HasMarker(text)) Problem(at, "a tag that is not at the start: " + Quote(text));
+          if (prompt.tags.timerSeconds > 0) Problem(at, "the couples round keeps no time: " + Quote(entries[i]));
+          bool placed = HasPlaces(text);
+          if (placed) {
+            // A whole sentence: the checks of the sentence put together below say what it needs.
+          } else if (kind == DeckKind::Truth && (text.find('?') != std::string::npos || text.find("¿") != std::string::npos)) {
             Problem(at, "the game adds the question marks: " + Quote(text));
-          else if (PunctuationAtEdge(text))
+          } else if (PunctuationAtEdge(text)) {
             Problem(at, "punctuation at the start or end of a fragment: " + Quote(text));
-          if (kind == DeckKind::Truth) {
+          }
+          if (kind == DeckKind::Truth && !placed) {
             auto cps = engine::DecodeUtf8(text);
             if (!cps.empty() && LowerCodePoint(cps[0]) != cps[0])
               Problem(at, "a truth fragment starts in lower case (it follows the man's name): " + Quote(text));
           }
-          // As the game shows it: "<woman> <dare> <man>", "<man>, ¿<truth> <woman>?".
-          std::string shown = kind == DeckKind::Dare
-                                  ? std::string(kWomanName) + " " + text + " " + kManName
-                                  : std::string(kManName) + ", " + (lang == GameLanguage::Spanish ? "¿" : "") + text + " " +
-                                        kWomanName + "?";
-          if (!FitsTurn(shown)) Problem(at, "with two names, does not fit the turn panel at 80 % of its font size: " + Quote(text));
-          Consent(at, text, nullptr);
+          // As the game shows it, with the roles either way round.
+          for (bool swapped : {false, true}) {
+            std::string a = swapped ? kManName : kWomanName, b = swapped ? kWomanName : kManName;
+            std::string shown = kind == DeckKind::Dare ? DareSentence(a, text, b) : TruthSentence(a, text, b, lang);
+            for (const auto& p : CoupleSentenceProblems(shown, kind == DeckKind::Truth, lang, a, b)) Problem(at, p);
+            if (!swapped && !FitsTurn(shown))
+              Problem(at, "with two names, does not fit the turn panel at 80 % of its font size: " + Quote(text));
+          }
+          Consent(at, text, &prompt.tags, kind == DeckKind::Truth);
           pool.push_back({at, text});
         }
       }
     Distinct(pool, true);
+  }
+
+  static bool IsExact(GameLanguage lang, const std::string& key, DeckKind kind, std::size_t index) {
+    return std::any_of(std::begin(kExactTexts), std::end(kExactTexts), [&](const ExactText& e) {
+      return e.preset && e.language == lang && key == e.key && e.kind == kind && e.index == index;
+    });
   }
 
   void Exact(bool preset, GameLanguage lang, const DareTruthTable& table, const std::string& path) {
@@ -425,6 +504,11 @@ class Checker {
           if (fragments) {
             std::string shown = std::string(kWomanName) + text + (text.back() == ' ' ? "" : " ") + kManName;
             if (!FitsTurn(shown)) Problem(at, "with two names, does not fit the turn panel at 80 % of its font size: " + Quote(text));
+            // A preset is read between two names; the fixed texts keep their own spaces and marks.
+            if (!IsExact(lang, key, kind, i)) {
+              if (!StartsWith(text, ",")) Problem(at, "a preset starts with a comma, read after a name: " + Quote(text));
+              for (const auto& p : CoupleSentenceProblems(shown, false, lang, kWomanName, kManName)) Problem(at, p);
+            }
           } else {
             if (kind == DeckKind::Truth) Question(at, text, lang, true);
             else if (EndsWith(text, ".")) Problem(at, "a dare ends without a period: " + Quote(text));
@@ -511,6 +595,52 @@ bool LooksLikeDeckTitle(const std::string& line) {
 }
 
 std::vector<std::string> CheckContent(const std::string& contentDir) { return Checker(contentDir).Run(); }
+
+std::vector<std::string> CoupleSentenceProblems(const std::string& sentence, bool truth, GameLanguage language,
+                                                const std::string& first, const std::string& second) {
+  std::vector<std::string> out;
+  auto said = [&](const std::string& what) { out.push_back(what + ": " + Quote(sentence)); };
+  for (const std::string* name : {&first, &second}) {
+    std::size_t n = 0;
+    for (auto at = sentence.find(*name); at != std::string::npos; at = sentence.find(*name, at + name->size())) ++n;
+    if (n != 1) said("put together, the name " + Quote(*name) + " is there " + std::to_string(n) + " times, not once");
+  }
+  if (sentence.find("{a}") != std::string::npos || sentence.find("{b}") != std::string::npos || sentence.find('{') != std::string::npos)
+    said("a place the game does not fill");
+  if (sentence.find("  ") != std::string::npos) said("put together, a doubled space");
+  if (sentence.find(" ,") != std::string::npos) said("put together, a space before a comma");
+  // A capital where a sentence starts: at the start and after ". ", "! ", "? ".
+  auto cps = engine::DecodeUtf8(sentence);
+  bool start = true;
+  for (std::size_t i = 0; i < cps.size(); ++i) {
+    char32_t c = cps[i];
+    if (start && IsWordCodePoint(c)) {
+      if (LowerCodePoint(c) == c && !(c >= '0' && c <= '9')) said("put together, a sentence starts in lower case");
+      start = false;
+    }
+    if ((c == '.' || c == '!' || c == '?') && i + 1 < cps.size() && cps[i + 1] == ' ') start = true;
+  }
+  if (truth) {
+    bool french = language == GameLanguage::French;
+    if (french ? !EndsWith(sentence, "\u00A0?") : !EndsWith(sentence, "?"))
+      said(french ? "a French question ends in a no-break space and \"?\"" : "a question ends in \"?\"");
+    if (language == GameLanguage::Spanish && sentence.find("¿") == std::string::npos) said("a Spanish question holds \"¿\"");
+  } else if (PunctuationAtEdge(sentence) && !EndsWith(sentence, "!")) {
+    said("a dare ends without a mark");
+  }
+  if (language == GameLanguage::French)
+    for (std::size_t i = 1; i < cps.size(); ++i)
+      if ((cps[i] == '?' || cps[i] == '!' || cps[i] == ':' || cps[i] == ';') && cps[i - 1] != 0xA0 && cps[i - 1] != 0x202F) {
+        said("French sets a no-break space before ? ! : ;");
+        break;
+      }
+  return out;
+}
+
+std::vector<std::string> RulesBroken(const std::string& contentDir, GameLanguage language, const std::string& text) {
+  LintWords words = ReadLintWords(contentDir, language, [](const std::string&, const std::string&) {});
+  return BrokenRules(words, text, EndsWith(text, "?"));
+}
 
 std::string CountsTable(const std::string& dir) {
   std::ostringstream out;

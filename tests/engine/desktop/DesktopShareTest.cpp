@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/desktop/DesktopShare.h"
-#include "engine/desktop/StoreReview.h"
+#include "engine/platform/StoreReview.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestScene.h"
 

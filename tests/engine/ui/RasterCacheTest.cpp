@@ -74,3 +74,24 @@ TEST(RasterCache, AFileOfAnotherShapeIsDrawnAgain) {
   auto again = StartAndDrawTheMenu(cache);
   EXPECT_EQ(again.writes, 2u) << "the two spoiled pictures, and only those";
 }
+
+// Without a worker thread (the browser build) nothing may wait for one: art asked for ahead of time is
+// drawn by whoever needs it first, the main loop's DrawOnePrepared or the frame that shows it.
+TEST(RasterCache, WithoutAWorkerTheMainLoopDrawsWhatWasAskedFor) {
+  TempDir dir;
+  engine::SdlImages images;
+  engine::RasterCache cache(images, false);
+  cache.SetDir((dir.Path() / "cache").string());
+  const std::string art = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="red"/></svg>)";
+  auto svg = std::make_shared<const engine::Bytes>(art.begin(), art.end());
+  cache.Prepare(svg, 64, 64);
+  EXPECT_EQ(cache.RasterOrLater(*svg, 64, 64), nullptr) << "queued, not drawn during the frame";
+  EXPECT_TRUE(cache.DrawOnePrepared());
+  EXPECT_FALSE(cache.DrawOnePrepared()) << "one job, drawn once";
+  EXPECT_NE(cache.RasterOrLater(*svg, 64, 64), nullptr) << "kept on disk now";
+  EXPECT_EQ(cache.GetStats().draws, 1u);
+
+  cache.Prepare(svg, 96, 96);
+  EXPECT_NE(cache.Raster(*svg, 96, 96), nullptr) << "drawn at once, not waited for";
+  EXPECT_FALSE(cache.DrawOnePrepared()) << "taken off the queue by the frame that drew it";
+}

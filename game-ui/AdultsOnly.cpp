@@ -1,4 +1,4 @@
-#include "menu/AdultsOnly.h"
+#include "game-ui/AdultsOnly.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/PreferenceStore.h"

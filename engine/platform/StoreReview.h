@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// The store's review flow on a desktop, which has no in-app review: the request always succeeds, and the
-// launch opens the game's store page in the browser, where the player can rate it.
+// The review flow where there is no in-app review (a desktop, a browser): the request always succeeds,
+// and the launch opens the game's store page in the browser, where the player can rate it.
 class StoreReview : public Review {
  public:
   StoreReview(Browser& browser, std::string storePage) : browser_(browser), storePage_(std::move(storePage)) {}
