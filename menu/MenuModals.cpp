@@ -21,6 +21,7 @@
 #include "game-state/GameLanguage.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/BackKey.h"
+#include "game-ui/LinkOffer.h"
 #include "game-ui/TapGuard.h"
 #include "menu/PanelDescarga.h"
 #include "game-ui/animatorPanel.h"
@@ -66,6 +67,9 @@ Object& BuildLinkPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
   OnTap(close, &click, [&closer] { closer.BackAnimation(); });
   CloseOnBack(modal);
   menu.panelEnlace = &modal.root;
+  // Every link of the scene that no browser takes comes here.
+  modal.root.tag = kLinkOfferTag;
+  modal.root.Add<LinkOffer>().show = [&menu](const std::string& url) { menu.MostrarEnlace(url); };
   return modal.root;
 }
 
