@@ -1,6 +1,6 @@
 # Install rules and the Debian package. Included from the root CMakeLists.txt, after app/.
 #
-# `cmake --install` lays out the usual prefix: bin/brindalia, share/brindalia/{content,assets}, the menu
+# `cmake --install` lays out the usual prefix: bin/brindalia, share/games/brindalia/{content,assets}, the menu
 # entry, AppStream metadata, the icon in the hicolor theme, the man page and the package's docs. The
 # program finds its data from its own location (game-state/ResourceDir.cpp), so the prefix can move.
 # The .deb is made by CPack from these same rules (docs/PACKAGING.md says why CPack and not debhelper).
@@ -18,8 +18,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS brindalia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # What the game reads at run time; the content check's word lists and the notes stay in the tree.
+# Where Debian's games keep theirs: share/games/brindalia, apart from the player's own share/brindalia
+# under ~/.local.
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/content" "${CMAKE_SOURCE_DIR}/assets"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/brindalia
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/games/brindalia
         PATTERN "lint" EXCLUDE
         PATTERN "*.md" EXCLUDE)
 

@@ -50,7 +50,7 @@ run() {
 run "$program" installed
 run "$reference" reference
 log=$work/installed-data/brindalia.log
-grep -q "Content and art from $root/usr/share/brindalia$" "$log" || fail "not the installed data: $(grep 'Content and art' "$log")"
+grep -q "Content and art from $root/usr/share/games/brindalia$" "$log" || fail "not the installed data: $(grep 'Content and art' "$log")"
 grep -q "Goodbye" "$log" || fail "no clean quit"
 problems=$(grep -E "\] (warning|error|critical) " "$log" || true)
 [[ -z $problems ]] || fail "the log has warnings or errors: $problems"
