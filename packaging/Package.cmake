@@ -48,6 +48,8 @@ endforeach()
 add_custom_target(brindalia_docs ALL DEPENDS "${gen}/brindalia.6.gz" "${gen}/changelog.gz")
 install(FILES "${gen}/brindalia.6.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES "${gen}/changelog.gz" "${pkg}/copyright" DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The decks are plain text the game reads, not documentation.
+install(FILES "${pkg}/lintian-overrides" DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME brindalia)
 
 # The Debian package: brindalia_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
@@ -78,6 +80,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # espeak-ng's voices, the DejaVu fonts, and the desktop's file chooser, notifier and browser opener.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity, libnotify-bin, xdg-utils")
+# ca-certificates: the problem report's HTTPS checks the server against them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | kdialog, libnotify-bin, xdg-utils, ca-certificates")
 set(CPACK_OUTPUT_FILE_PREFIX "${CMAKE_BINARY_DIR}")
 include(CPack)

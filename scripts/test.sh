@@ -40,6 +40,7 @@ tests/e2e/run.sh build/debug/app/brindalia
 
 echo "== the package and its installed program"
 scripts/package.sh
+tests/packaging/reproducible_test.sh build/package
 tests/packaging/installed_test.sh build/package/brindalia_*.deb build/package/app/brindalia \
   build/debug/packaging/checks/brindalia_screencheck
 
