@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game-ui/BackKey.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/animatorPanel.h"
 
@@ -19,5 +20,6 @@ engine::Object& BuildLeavePanel(engine::Object& root, std::function<void()> leav
   animatorPanel* closer = &modal.closer;
   stay.AddListener([closer] { closer->BackAnimation(); });
   quit.AddListener(std::move(leave));
+  CloseOnBack(modal);  // a second back is "keep playing"
   return modal.root;
 }

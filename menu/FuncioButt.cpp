@@ -47,6 +47,15 @@ void FuncioButt::SaltoSelectMod() {
   if (ModSelct) ModSelct->SetActive(true);
 }
 
+void FuncioButt::VolverInicio() {
+  CancelInvoke();
+  if (ModSelct) ModSelct->SetActive(false);
+  if (BtIni) {
+    BtIni->SetBool("Salida False", false);
+    BtIni->Play("Vuelta");
+  }
+}
+
 void FuncioButt::PlayState(const char* state) {
   if (ModosAni) ModosAni->Play(state);
 }

@@ -50,6 +50,8 @@ class FuncioButt : public engine::Behaviour {
 
   void Play();
   void SaltoSelectMod();
+  // From the deck carousel back to the title and its quick play.
+  void VolverInicio();
   void ModSelectionDivertidoButton();
   void CancelDivertido();
   void ModSelectionAtrevidoButton();

@@ -38,6 +38,7 @@ Object& BuildExitPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
   animatorPanel& closer = modal.closer;
   OnTap(stay, &click, [&closer] { closer.BackAnimation(); });
   OnTap(quit, &click, [&menu] { menu.SalirJuego(); });
+  CloseOnBack(modal);  // a second back is "stay", as the README promises of every panel
   menu.salirPanel = &modal.root;
   return modal.root;
 }
@@ -123,6 +124,7 @@ void BuildPromotionPanel(Object& parent, Object& selectorModo, const std::string
                                   .playOnStart = true});
   fx.SetActive(false);
   promo.Particulas = &fx;
+  modal.card.SetAsLastSibling();  // the confetti falls behind the card, never over its close control
 
   Panel& badge = MakePanel(modal.card, "Nuevo", RectLayout::At({0.5f, 1}, {200, 56}, {0, -52}), t.gold, 28);
   badge.topColor = Color::Hex(0xFFE08A);

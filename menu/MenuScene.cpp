@@ -99,6 +99,11 @@ void AddTitleStates(Animator& animator) {
                  Tween::Move({0, 0}, {0, 60}, GameSeconds(0.35f), Ease::InQuad).On("Logo"),
                  Tween::Fade(1, 0, GameSeconds(0.3f), Ease::Linear, GameSeconds(0.15f))};
   animator.AddState("Salida", exit);
+  // Back from the deck carousel: the entry again, the whole title faded back in.
+  AnimationClip back = enter;
+  back.tweens.push_back(Tween::Fade(0, 1, GameSeconds(0.3f)));
+  back.tweens.push_back(Tween::Move({0, 60}, {0, 0}, GameSeconds(0.35f), Ease::OutQuad).On("Logo"));
+  animator.AddState("Vuelta", back);
   animator.AddBool("Salida False", "Salida");
   animator.entryState = "Entrada";
 }

@@ -26,6 +26,12 @@ void MenuTransition::Start() {
   introPending = false;
 }
 
+void MenuTransition::OnDisable() {
+  // Back on the title: no deck's backdrop stays lit behind it.
+  for (std::size_t i = 0; i < FondosBack.size(); ++i) Show(FondosBack, i, false);
+  for (std::size_t i = 0; i < Particulas.size(); ++i) Show(Particulas, i, false);
+}
+
 void MenuTransition::Update() {
   auto* bar = scrollbar ? scrollbar->Get<engine::ScrollBar>() : nullptr;
   std::size_t n = GetObject().Children().size();

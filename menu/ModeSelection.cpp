@@ -319,10 +319,15 @@ void BuildModeSelection(Object& root, Object& backdrops, Object& particles, Func
   MakePanel(modes, "Bloqueo Inicio", RectLayout::At({0.5f, 0}, {720, 800}, {0, 610}), {0, 0, 0, 0}, 0).raycastTarget = true;
   Object& selection = modes.AddChild("Seleccion", RectLayout::Fill());
   menu.DesacModSelection = &selection;
-  Label& title = MakeCaption(selection, "Titulo Mazos", RectLayout::At({0.5f, 0}, {640, 64}, {0, 1000}),
+  Label& title = MakeCaption(selection, "Titulo Mazos", RectLayout::At({0.5f, 0}, {540, 64}, {30, 1000}),
                              "menu.chooseDeck", t.textTitle, t.gold, true);
   title.style.wrap = false;
   title.style.shadowOffset = {0, -3};
+  // The way back to the title, where quick play is: a control beside the heading, and the back key.
+  Button& back = MakeIconButton(selection, "Volver Inicio", RectLayout::At({0, 0}, {76, 76}, {58, 1000}),
+                                "icons/chevron_left.svg", ButtonStyle::Secondary);
+  OnTap(back, &click, [&menu] { menu.VolverInicio(); });
+  CloseOnBack(selection, [&menu] { menu.VolverInicio(); });
 
   DeckSheet* sheet = nullptr;
   // The sheet is built first so that the cards can open it; it is moved on top of them afterwards.

@@ -419,6 +419,9 @@ void FillBottle(Parts& p) {
   b.maspoi = &plusSound;
   b.menospoint = &minusSound;
   b.losePanel = p.turn.losePanel;
+  b.loseText = p.turn.loseText;
+  b.loseHeading = p.turn.loseHeading;
+  b.loseForfeit = p.turn.loseForfeit;
   b.hablardecicion = p.speech;
   b.funcioButt = p.buttons;
   b.GetData = p.bank;

@@ -37,6 +37,9 @@ ctest --preset sanitize -j "$jobs"
 
 echo "== window tests"
 tests/e2e/run.sh build/debug/app/brindalia
+echo "== quitting during each dialog, under the sanitizers"
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=halt_on_error=1 \
+  E2E_OUT=build/e2e-sanitize tests/e2e/run.sh build/sanitize/app/brindalia quit_during
 
 echo "== the package and its installed program"
 scripts/package.sh

@@ -234,7 +234,11 @@ TEST(MainMenu, TheBackKeyAsksBeforeLeaving) {
   h.Back();
   EXPECT_TRUE(h.Visible("Panel Salir"));
   h.Back();
-  EXPECT_TRUE(h.Visible("Panel Salir")) << "a second press leaves it open";
+  h.AdvanceGame(1);
+  EXPECT_FALSE(h.Visible("Panel Salir")) << "a second press closes it, as Escape closes every panel";
+  EXPECT_FALSE(h.GetEngine().QuitRequested());
+  h.Back();
+  h.AdvanceGame(0.5);
   ASSERT_TRUE(h.Tap("Quedarme"));
   h.AdvanceGame(1);
   EXPECT_FALSE(h.Visible("Panel Salir"));
@@ -243,6 +247,25 @@ TEST(MainMenu, TheBackKeyAsksBeforeLeaving) {
   h.AdvanceGame(0.5);
   ASSERT_TRUE(h.Tap("Salir Juego"));
   EXPECT_TRUE(h.GetEngine().QuitRequested());
+}
+
+// The carousel has a way back to the title, where quick play is: its control and the back key.
+TEST(MainMenu, TheCarouselGoesBackToTheTitleAndQuickPlayIsThereAgain) {
+  Harness h;
+  LoadMenu(h);
+  for (bool byKey : {true, false}) {
+    ASSERT_TRUE(h.Tap("Boton Jugar"));
+    h.AdvanceGame(12);
+    ASSERT_TRUE(h.Visible("ModSelct"));
+    if (byKey) h.Back();
+    else ASSERT_TRUE(h.Tap("Volver Inicio"));
+    h.AdvanceGame(2);
+    EXPECT_FALSE(h.Visible("ModSelct")) << (byKey ? "before: back asked to quit" : "before: there was no control");
+    EXPECT_FALSE(h.Visible("Panel Salir"));
+    EXPECT_TRUE(h.Visible("Boton Jugar"));
+    h.AdvanceReal(1);
+  }
+  ASSERT_TRUE(h.Tap("Juego Rapido")) << "quick play is reachable again";
 }
 
 // Back closes the topmost open panel first; only the bare menu asks whether to quit.

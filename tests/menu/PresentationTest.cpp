@@ -274,6 +274,37 @@ TEST(PromotionPanel, OpensFromSixRoundsForTwentyFourSecondsInPlaceOfTheTitle) {
   EXPECT_TRUE(h.Visible("Inicio"));
 }
 
+TEST(PromotionPanel, OpensAtMostOncePerRunAndNeverInTheVisitThatAsksForARating) {
+  Harness h;
+  h.Prefs().SetInt(keys::Rounds, 40);
+  LoadMenu(h);
+  ASSERT_TRUE(h.Visible("PanelGameDowload"));
+  // The confetti falls behind the card: the card, with its close control, is drawn last.
+  engine::Object* panel = h.Find("PanelGameDowload");
+  EXPECT_EQ(panel->Children().back().get(), h.Find("Cerrar Descarga")->Parent()) << "before: confetti over the close";
+  h.AdvanceReal(TapGuard::kRealSeconds + 0.05);
+  ASSERT_TRUE(h.Tap("Cerrar Descarga"));
+  for (int visit = 0; visit < 3; ++visit) {
+    LoadMenu(h);  // back from a game, the settings, the form…
+    h.AdvanceGame(1);
+    EXPECT_FALSE(h.Visible("PanelGameDowload")) << "before: it came back at every menu";
+  }
+
+  Harness rated;
+  rated.Prefs().SetInt(keys::Rounds, 40);
+  rated.Prefs().SetInt(keys::IniCounter, 2);
+  rated.Prefs().SetString(keys::OldTime, "Monday:January:2024:15");
+  rated.Platform().today = {2024, 1, 16, 2};
+  LoadMenu(rated);
+  rated.AdvanceGame(1);
+  EXPECT_FALSE(rated.Visible("PanelGameDowload")) << "before: the rating prompt followed straight after it";
+  rated.AdvanceGame(5);
+  EXPECT_TRUE(rated.Visible("PanelCalifi"));
+  LoadMenu(rated);
+  rated.AdvanceGame(1);
+  EXPECT_TRUE(rated.Visible("PanelGameDowload")) << "a later visit of the same run may show it once";
+}
+
 // It pops up on its own where Quick play sits: a tap that was meant for the menu does nothing.
 TEST(PromotionPanel, TakesNoTapInItsFirstMoment) {
   Harness h;
