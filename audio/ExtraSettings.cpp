@@ -4,6 +4,7 @@
 #include "audio/Sounds.h"
 #include "engine/core/Object.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -22,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kCardSize{660, 1000};
+constexpr Vec2 kCardSize{660, 1132};
 constexpr float kRowWidth = 600, kRowHeight = 120, kFirstRow = 226, kRowStep = 132;
 constexpr Vec2 kSwitch{150, 76};
 constexpr float kArrow = 72, kValueWidth = 224;
@@ -121,6 +122,9 @@ void ExtraSettings::Toggle(std::size_t which) {
   // A value of 0 is what a fresh store reads: the key goes, so the store keeps only what was changed.
   if (value == 0) Prefs().DeleteKey(sw.key);
   else Prefs().SetInt(sw.key, value);
+  // Reminders switched off: the one already set from an earlier visit goes too.
+  if (sw.key == keys::sinAvisos && value == 1)
+    if (engine::Notifications* n = GetPlatform().notifications) n->CancelAll();
   Show();
 }
 
@@ -167,7 +171,8 @@ Object& BuildExtraSettingsPanel(Object& parent) {
   AddSwitch(card, page, click, 2, "Fila Letra", "extras.larger_text", {keys::letraGrande, 1, true});
   AddSwitch(card, page, click, 3, "Fila Movimiento", "extras.reduce_motion", {keys::pocoMovimiento, 1, true});
   AddSwitch(card, page, click, 4, "Fila Contraste", "extras.high_contrast", {keys::altoContraste, 1, true});
-  MakeCaption(card, "Nota", RectLayout::At({0.5f, 1}, {580, 44}, {0, -(kFirstRow + 4 * kRowStep + kRowHeight / 2 + 22)}),
+  AddSwitch(card, page, click, 5, "Fila Avisos", "extras.reminders", {keys::sinAvisos, 0, false});
+  MakeCaption(card, "Nota", RectLayout::At({0.5f, 1}, {580, 44}, {0, -(kFirstRow + 5 * kRowStep + kRowHeight / 2 + 22)}),
               "extras.applies", t.textSmall, t.textMuted);
 
   Button& done = MakeTextButton(card, "Listo Mas Ajustes", RectLayout::At({0.5f, 0}, {360, 96}, {0, 84}), "settings.done");

@@ -11,13 +11,13 @@ class Label;
 class Object;
 }  // namespace engine
 
-// The second page of the settings: fresh prompts, the language, larger text, reduced motion and high
-// contrast, each kept in the preference store. The looks and the language belong to whole scenes, so
+// The second page of the settings: fresh prompts, the language, larger text, reduced motion, high
+// contrast and reminders, each kept in the preference store. The looks and the language belong to whole scenes, so
 // closing the page after a change of them builds the menu again in the new ones.
 class ExtraSettings : public engine::Behaviour {
  public:
   // A switch kept under one key; `onWrites` is the value that means "on" (fresh prompts store their
-  // opposite, "repite").
+  // opposite, "repite"; reminders theirs, "sinAvisos").
   struct Switch {
     std::string_view key;
     int onWrites = 1;

@@ -65,7 +65,8 @@ void setting::ShowRounds(int value) {
 void setting::ShowVibration(bool on) {
   if (txtVibrate) {
     txtVibrate->SetText(on ? "On" : "Off");
-    txtVibrate->style.color = on ? engine::Theme::Current().success : engine::Theme::Current().textMuted;
+    const engine::Theme& t = engine::Theme::Current();
+    txtVibrate->style.color = on ? t.successText : t.textMuted;
   }
   SetUsable(btvibrateM, !on);
   SetUsable(btvibrateN, on);

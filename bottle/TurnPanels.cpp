@@ -12,18 +12,31 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/MainControl.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr Color kTruthTop = Color::Hex(0x5EE7F7), kTruthBottom = Color::Hex(0x0E9FB8);
-constexpr Color kDareTop = Color::Hex(0xFF6FA3), kDareBottom = Color::Hex(0xD81B60);
+constexpr Color kDareTop = Color::Hex(0xFF6FA3);
+// The dare's choice is filled darker than its accent, so that its white text reads.
+constexpr Color kDareFillTop = Color::Hex(0xD6246A), kDareFillBottom = Color::Hex(0xB0124F);
 
+// The choice's own colours; in high contrast the fill stays black and the colour goes to the outline.
 void Recolor(Button& b, Color top, Color bottom) {
-  if (auto* p = b.GetObject().Get<Panel>()) {
-    p->topColor = top;
-    p->color = bottom;
+  const Theme& t = Theme::Current();
+  auto* p = b.GetObject().Get<Panel>();
+  if (!p) return;
+  if (t.highContrast) {
+    p->borderColor = top;
+    return;
+  }
+  p->topColor = top;
+  p->color = bottom;
+  if (Label* text = ButtonText(b.GetObject())) {
+    text->style.color = t.InkOn(bottom);
+    if (text->style.color == t.textDark) text->style.shadowOffset = {0, 0};
   }
 }
 
@@ -33,7 +46,7 @@ Object& Badge(Object& button, const char* text, Color color) {
   p.borderWidth = 3;
   p.borderColor = {1, 1, 1, 0.9f};
   const Theme& t = Theme::Current();
-  Color ink = t.highContrast && color == t.gold ? t.textDark : t.text;
+  Color ink = t.InkOn(color);
   Label& l = MakeLabel(p.GetObject(), "Text", RectLayout::Fill(2), text, 24, ink, true);
   l.style.wrap = false;
   return p.GetObject();
@@ -147,6 +160,15 @@ TextStyle TurnText::Style() {
   return s;
 }
 
+TextStyle ForfeitText::Style() {
+  TextStyle s;
+  s.size = kSize;
+  s.minSize = kMinSize;
+  s.bold = true;
+  s.lineSpacing = kLineSpacing;
+  return s;
+}
+
 TurnPanels BuildTurnPanels(Object& root) {
   const Theme& t = Theme::Current();
   TurnPanels out;
@@ -164,10 +186,10 @@ TurnPanels BuildTurnPanels(Object& root) {
   MakeCaption(c, "Hint", RectLayout::TopBand(30, 320, 366), "game.choose_hint", t.textBody, t.textMuted, false);
   Button& truth = MakeTextButton(c, "Button Verdad", {{0, 0}, {0.5f, 0}, {36, 60}, {-14, 200}, {0.5f, 0.5f}}, "game.truth",
                              ButtonStyle::Primary);
-  Recolor(truth, kTruthTop, kTruthBottom);
+  Recolor(truth, t.highContrast ? t.accent : kTruthTop, kTruthBottom);
   Button& dare = MakeTextButton(c, "Button Reto", {{0.5f, 0}, {1, 0}, {14, 60}, {-36, 200}, {0.5f, 0.5f}}, "game.dare",
                             ButtonStyle::Primary);
-  Recolor(dare, kDareTop, kDareBottom);
+  Recolor(dare, kDareFillTop, kDareFillBottom);
   out.truthButton = &truth.GetObject();
   out.dareButton = &dare.GetObject();
 
@@ -186,13 +208,21 @@ TurnPanels BuildTurnPanels(Object& root) {
   warn.tweens = {Tween::Scale(1.0f, 1.18f, 1.0f, Ease::InOutSine), Tween::Tint(t.gold, t.danger, 1.0f)};
   out.countdownWarning->AddClip(warn);
 
-  out.losePanel = &ModalCard(root, "Panel Perdiste", {600, 560}, &card);
+  out.losePanel = &ModalCard(root, "Panel Perdiste", ForfeitText::kCard, &card);
   Object& lc = card->GetObject();
   MakeImage(lc, "Icon", RectLayout::At({0.5f, 1}, {140, 140}, {0, -100}), "icons/lose.svg").color = t.danger;
   MakeCaption(lc, "Title", RectLayout::TopBand(30, 176, 250), "game.lose_title", t.textTitle, t.text, true);
-  MakeCaption(lc, "Text", RectLayout::Inset(40, 170, 40, 260), "game.lose_text", t.textLarge, t.textMuted, false);
+  out.loseText = &MakeCaption(lc, "Text", RectLayout::Inset(40, 170, 40, 260), "game.lose_text", t.textLarge, t.textMuted, false);
+  out.loseHeading = &MakeCaption(lc, "Heading", RectLayout::TopBand(40, 262, 316), "game.lose_forfeit", t.textBody, t.textMuted, false);
+  out.loseForfeit = &MakeLabel(lc, "Forfeit", RectLayout::Inset(ForfeitText::kSide, ForfeitText::kBottom, ForfeitText::kSide, ForfeitText::kTop),
+                               "", ForfeitText::kSize, t.text, true);
+  out.loseForfeit->style = ForfeitText::Style();
+  out.loseForfeit->style.color = t.text;
+  out.loseHeading->GetObject().SetActive(false);
+  out.loseForfeit->GetObject().SetActive(false);
   out.loseOk = &MakeTextButton(lc, "Button Ok", RectLayout::At({0.5f, 0}, {300, 100}, {0, 100}), "game.ok",
                            ButtonStyle::Gold);
+  out.loseOk->GetObject().Add<MainControl>();
 
   Panel& toast = MakePanel(root, "Panel Mensaje", RectLayout::At({0.5f, 1}, {660, 108}, {0, -74}),
                            t.primaryDeep, 52);

@@ -26,8 +26,17 @@ CoupleDecks CoupleDecks::Read(const std::string& contentDir) {
   CoupleDecks out;
   for (GameLanguage language : kLanguages)
     for (int set : kCouplesLevels)
-      for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth})
-        out.decks[CouplesDeckName(kind, set, language)] = ReadCouplesDeck(contentDir, kind, set, language, &out.problems);
+      for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth}) {
+        std::string name = CouplesDeckName(kind, set, language);
+        auto& entries = out.decks[name];
+        auto& tags = out.tags[name];
+        for (const std::string& line : ReadCouplesDeck(contentDir, kind, set, language, &out.problems)) {
+          Prompt p = ReadPrompt(line);
+          for (const auto& problem : p.problems) out.problems.push_back(CouplesDeckPath(kind, set, language) + ": " + problem);
+          entries.push_back(std::move(p.text));
+          tags.push_back(p.tags);
+        }
+      }
   return out;
 }
 

@@ -12,9 +12,11 @@
 int CoupleContentSet(int couplesLevel);
 
 // The 32 couples decks as shipped (content/couples, read by ReadCouplesDeck), by their names
-// ("retosD", "verdadesIngleS"…). A missing file gives an empty deck and a problem.
+// ("retosD", "verdadesIngleS"…), their markers ("[touch] ", "[drink] ") taken off into `tags`, entry by
+// entry. A missing file gives an empty deck and a problem.
 struct CoupleDecks {
   std::map<std::string, std::vector<std::string>> decks;
+  std::map<std::string, std::vector<PromptTags>> tags;
   std::vector<std::string> problems;
 
   static CoupleDecks Read(const std::string& contentDir);

@@ -12,8 +12,10 @@ class Scene;
 }  // namespace engine
 
 class AddMyH;
+class AdultsOnly;
 class AñadirHyM;
 class ComproPlay;
+class InputPareja;
 
 // The couples panel's root object.
 inline constexpr const char* kCouplesPanel = "Panel Parejas";
@@ -33,7 +35,9 @@ class CouplesPanel : public engine::Behaviour {
   engine::Object* quickDaring = nullptr;   // and its daring one
   AddMyH* editor = nullptr;
   AñadirHyM* quick = nullptr;
+  InputPareja* setup = nullptr;
   ComproPlay* check = nullptr;
+  AdultsOnly* adults = nullptr;  // asks before the daring level, as before the bold decks
   int level = 0;
   int page = Names;
   std::optional<int> openAt;  // the level asked for by whoever opened the panel
@@ -41,6 +45,8 @@ class CouplesPanel : public engine::Behaviour {
   void OnEnable() override;
   void ShowPage(int which);
   void SetLevel(int value);
+  // The level as the players choose it: the daring one only once the group said it is 18 or older.
+  void ChooseLevel(int value);
   // The name lists' play control: the round at the chosen level.
   void Jugar();
 };

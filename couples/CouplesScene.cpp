@@ -23,6 +23,7 @@
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
 #include "game-state/ResourceDir.h"
+#include "game-ui/AdultsOnly.h"
 #include "game-ui/BackKey.h"
 #include "game-ui/MenuWidgets.h"
 
@@ -35,17 +36,26 @@ constexpr Color kWomanTop = Color::Hex(0xFF8FAB), kWomanBottom = Color::Hex(0xC2
 constexpr Color kTruthTop = Color::Hex(0x5EE7F7), kTruthBottom = Color::Hex(0x0E9FB8);
 constexpr Color kDareTop = Color::Hex(0xFF6FA3), kDareBottom = Color::Hex(0xD81B60);
 constexpr Color kDaringTint = Color::Hex(0xFF3D5A);
+// High contrast: deep fills under white text, at well over 7:1.
+constexpr Color kManDeep = Color::Hex(0x0A2A5E), kWomanDeep = Color::Hex(0x5C0A2E), kTeamDeep = Color::Hex(0x3A1452);
+constexpr Color kTruthDeep = Color::Hex(0x003A42), kDareDeep = Color::Hex(0x5C0028);
 
 constexpr Vec2 kCardSize{620, 184};
 constexpr float kManY = 902, kWomanY = 682, kHeartY = 792;
 constexpr float kPromptY = 440;
 constexpr Vec2 kPromptSize{660, 250};
 
-void Recolor(Button& b, Color top, Color bottom) {
+void Recolor(Button& b, Color top, Color bottom, Color deep) {
+  const Theme& th = Theme::Current();
   if (auto* p = b.GetObject().Get<Panel>()) {
-    p->topColor = top;
-    p->color = bottom;
+    p->topColor = th.highContrast ? deep : top;
+    p->color = th.highContrast ? deep : bottom;
+    if (th.highContrast) {
+      p->borderWidth = 3;
+      p->borderColor = th.text;
+    }
   }
+  if (Label* text = ButtonText(b.GetObject()); text && th.highContrast) text->style.color = th.text;
 }
 
 // What the table shows between the names and the controls: a line that says what to do, or the drawn
@@ -56,6 +66,8 @@ struct PromptArea {
   Object* choose = nullptr;
   Object* truthBox = nullptr;
   Object* dareBox = nullptr;
+  Object* truthPass = nullptr;  // the pass control of each box
+  Object* darePass = nullptr;
 };
 
 // Follows the round: which line or sentence the prompt area shows, and the hearts when a pair is made.
@@ -67,6 +79,7 @@ class CoupleTableLook : public Behaviour {
   ParticleEffect* hearts = nullptr;
   Animation* heartPop = nullptr;
   Object* roundPill = nullptr;
+  Object* start = nullptr;
   CanvasGroup* womanCard = nullptr;
   Shown shown = Shown::None;
   bool started = false;
@@ -81,6 +94,10 @@ class CoupleTableLook : public Behaviour {
     Set(area.choose, choosing && shown == Shown::None);
     Set(area.truthBox, !drawing && shown == Shown::Truth);
     Set(area.dareBox, !drawing && shown == Shown::Dare);
+    // While the pair chooses, the start control is of no use: it makes room for the choice.
+    Set(start, !choosing || shown != Shown::None);
+    Set(area.truthPass, game->CanPass());
+    Set(area.darePass, game->CanPass());
     // The round counter shows once there is a round to count; the woman's card waits in the shade while
     // the man is drawn.
     Set(roundPill, game->Ronda && !game->Ronda->text.empty());
@@ -107,6 +124,9 @@ struct Table {
   Game2* game = nullptr;
   CoupleTableLook* look = nullptr;
   int level = 0;
+  bool anyCouple = false;
+  Button* toDaring = nullptr;  // wired once the adults' question is built, over everything else
+  ComproPlay* check = nullptr;
 };
 
 void Background(Table& t) {
@@ -115,6 +135,11 @@ void Background(Table& t) {
   Image& back = MakeImage(root, "Mesa Parejas", RectLayout::Fill(), "backdrops/parejas.svg");
   back.preserveAspect = false;
   if (t.level == couples::Daring) back.color = Color::Lerp({1, 1, 1, 1}, kDaringTint, 0.3f);
+  // High contrast: the table stays dark and still, so that nothing drifts behind a text.
+  if (Theme::Current().highContrast) {
+    back.color = Theme::Current().Backdrop();
+    return;
+  }
   // Faint hearts drift up all over the table.
   Object& drift = root.AddChild("Corazones", RectLayout::At({0.5f, 0.5f}, {10, 10}));
   auto& fx = drift.Add<ParticleEffect>();
@@ -139,7 +164,8 @@ Animation& TopBar(Table& t) {
   Button& leave = MakeIconButton(root, "Button Salir", RectLayout::At({0, 1}, {96, 96}, {70, -70}), "icons/back.svg");
   leave.AddListener([game = t.game] { game->SalirButton(); });
 
-  Panel& pill = MakePanel(root, "Rondas", RectLayout::At({0.5f, 1}, {250, 80}, {-20, -70}), th.surface.WithAlpha(0.9f), 40);
+  Panel& pill = MakePanel(root, "Rondas", RectLayout::At({0.5f, 1}, {250, 80}, {-20, -70}),
+                          th.highContrast ? th.surface : th.surface.WithAlpha(0.9f), 40);
   pill.borderWidth = 2;
   pill.borderColor = th.gold.WithAlpha(0.6f);
   Label& round = MakeLabel(pill.GetObject(), "Ronda", RectLayout::Fill(10), "", th.textLarge, th.text, true);
@@ -152,11 +178,12 @@ Animation& TopBar(Table& t) {
   clip.tweens = {Tween::Scale(1.3f, 1.0f, GameSeconds(0.4f), Ease::OutElastic)};
   bump.AddClip(clip);
 
-  Panel& chip = MakePanel(root, "Nivel Actual", RectLayout::At({0.5f, 1}, {250, 44}, {-20, -142}), {0, 0, 0, 0.3f}, 22);
+  Panel& chip = MakePanel(root, "Nivel Actual", RectLayout::At({0.5f, 1}, {250, 44}, {-20, -142}),
+                          th.highContrast ? th.surface : Color{0, 0, 0, 0.3f}, 22);
   bool daring = t.level == couples::Daring;
   Label& level = MakeCaption(chip.GetObject(), "Texto", RectLayout::Fill(4),
                              daring ? "couples.level.daring" : "couples.level.normal", th.textSmall,
-                             daring ? Color::Hex(0xFFB3C1) : th.textMuted, true);
+                             th.highContrast ? th.text : daring ? Color::Hex(0xFFB3C1) : th.textMuted, true);
   level.style.wrap = false;
 
   // The way to the other level: a new round count with the same names.
@@ -167,7 +194,8 @@ Animation& TopBar(Table& t) {
   toNormal.AddListener([&check] { check.Normales(); });
   Button& toDaring = MakeTextButton(root, "AtrevidoPareja", RectLayout::At({1, 1}, {190, 76}, {-110, -70}),
                                     "couples.daring", ButtonStyle::Danger);
-  toDaring.AddListener([&check] { check.Atrevidos(); });
+  t.toDaring = &toDaring;
+  t.check = &check;
   // The switch names the level it leads to, with that level's face.
   for (auto [b, face] : {std::pair{&toNormal, "emoji/blush.svg"}, std::pair{&toDaring, "emoji/fire.svg"}}) {
     if (Label* text = ButtonText(b->GetObject())) {
@@ -191,13 +219,14 @@ struct NameCard {
 };
 
 NameCard BuildNameCard(Object& root, const char* object, const char* avatarName, const char* label, const char* art,
-                       float y, Color top, Color bottom) {
+                       float y, Color top, Color bottom, Color deep) {
   const Theme& th = Theme::Current();
   NameCard card;
-  Panel& face = MakePanel(root, object, RectLayout::At({0.5f, 0}, kCardSize, {0, y}), bottom, th.radiusLarge);
-  face.topColor = top;
+  Panel& face = MakePanel(root, object, RectLayout::At({0.5f, 0}, kCardSize, {0, y}), th.highContrast ? deep : bottom,
+                          th.radiusLarge);
+  face.topColor = th.highContrast ? deep : top;
   face.borderWidth = 4;
-  face.borderColor = Color::Hex(0xFFFFFF, 0.45f);
+  face.borderColor = th.highContrast ? th.text : Color::Hex(0xFFFFFF, 0.45f);
   face.shadowSize = th.shadow * 1.4f;
   Object& o = face.GetObject();
   MakePanel(o, "Brillo", RectLayout::Fill(), Color::Hex(0xFFFFFF, 0.0f), th.radiusLarge);
@@ -216,10 +245,11 @@ NameCard BuildNameCard(Object& root, const char* object, const char* avatarName,
   card.drawing->AddClip(throb);
   card.picked = &o.Add<Animation>();
   AnimationClip pop;
-  pop.tweens = {Tween::Scale(1.22f, 1.0f, GameSeconds(0.55f), Ease::OutBack),
-                Tween::Rotate(0, 0, GameSeconds(0.55f)),
-                Tween::Tint(Color::Hex(0xFFFFFF, 0.75f), Color::Hex(0xFFFFFF, 0.0f), GameSeconds(0.8f), Ease::OutQuad)
-                    .On("Brillo")};
+  pop.tweens = {Tween::Scale(1.22f, 1.0f, GameSeconds(0.55f), Ease::OutBack), Tween::Rotate(0, 0, GameSeconds(0.55f))};
+  // The white flash would wash out the name under it: not in high contrast.
+  if (!th.highContrast)
+    pop.tweens.push_back(
+        Tween::Tint(Color::Hex(0xFFFFFF, 0.75f), Color::Hex(0xFFFFFF, 0.0f), GameSeconds(0.8f), Ease::OutQuad).On("Brillo"));
   card.picked->AddClip(pop);
   return card;
 }
@@ -262,20 +292,26 @@ Label& PromptLine(Object& area, const char* name, const char* key, Color color) 
 }
 
 // One of the two sentence boxes: a coloured card with its icon and title over the sentence.
-Object& SentenceBox(Object& area, const char* name, const char* label, bool truth, Label*& text) {
+Object& SentenceBox(Object& area, const char* name, const char* label, bool truth, Label*& text, Object*& pass) {
   const Theme& th = Theme::Current();
   Color top = truth ? kTruthTop : kDareTop;
-  Panel& box = MakePanel(area, name, RectLayout::Fill(), th.surface.WithAlpha(0.94f), th.radiusLarge);
-  box.topColor = Color::Lerp(th.surfaceRaised, top, 0.3f);
+  if (th.highContrast) top = truth ? th.accent : th.primary;
+  Panel& box = MakePanel(area, name, RectLayout::Fill(), th.highContrast ? th.surface : th.surface.WithAlpha(0.94f),
+                         th.radiusLarge);
+  box.topColor = th.highContrast ? th.surface : Color::Lerp(th.surfaceRaised, top, 0.3f);
   box.borderWidth = 3;
-  box.borderColor = top.WithAlpha(0.8f);
+  box.borderColor = top.WithAlpha(th.highContrast ? 1.0f : 0.8f);
   box.shadowSize = th.shadow;
   Object& o = box.GetObject();
   MakeImage(o, "Icon", RectLayout::At({0, 1}, {64, 64}, {62, -46}), truth ? "icons/truth.svg" : "icons/dare.svg").color =
       top;
-  Label& title = MakeCaption(o, "Title", RectLayout::TopBand(100, 14, 78), truth ? "game.truth" : "game.dare",
+  Label& title = MakeCaption(o, "Title", {{0, 1}, {1, 1}, {100, -78}, {-196, -14}, {0.5f, 0.5f}}, truth ? "game.truth" : "game.dare",
                              th.textTitle * 0.8f, top, true, HAlign::Left);
   title.style.wrap = false;
+  // Once a round, a new prompt of the same kind in place of this one.
+  Button& skip = MakeTextButton(o, "Button Pasar", RectLayout::At({1, 1}, {170, 60}, {-101, -46}), "game.pass",
+                                ButtonStyle::Ghost);
+  pass = &skip.GetObject();
   text = &MakeLabel(o, label, RectLayout::Inset(30, 22, 30, 84), "", 36, th.text, true);
   text->style.minSize = 22;
   text->style.lineSpacing = 1.15f;
@@ -298,19 +334,22 @@ PromptArea BuildPromptArea(Table& t) {
   area.choose = &PromptLine(holder, "Pista Elegir", "couples.choose", th.text).GetObject();
   area.drawing->SetActive(false);
   area.choose->SetActive(false);
-  area.truthBox = &SentenceBox(holder, "Caja Verdad", "Verdad", true, t.game->Verdad);
-  area.dareBox = &SentenceBox(holder, "Caja Reto", "Reto", false, t.game->Reto);
+  area.truthBox = &SentenceBox(holder, "Caja Verdad", "Verdad", true, t.game->Verdad, area.truthPass);
+  area.dareBox = &SentenceBox(holder, "Caja Reto", "Reto", false, t.game->Reto, area.darePass);
+  Game2* game = t.game;
+  OnTap(*area.truthPass->Get<Button>(), nullptr, [game] { game->Pasar(DeckKind::Truth); });
+  OnTap(*area.darePass->Get<Button>(), nullptr, [game] { game->Pasar(DeckKind::Dare); });
   return area;
 }
 
 Object& Choice(Table& t) {
-  Object& panel = t.root->AddChild("VoRPanel", RectLayout::At({0.5f, 0}, {660, 116}, {0, 226}));
+  Object& panel = t.root->AddChild("VoRPanel", RectLayout::At({0.5f, 0}, {660, 116}, {0, 236}));
   Button& truth = MakeTextButton(panel, "Button Verdad", {{0, 0}, {0.5f, 1}, {0, 0}, {-12, 0}, {0.5f, 0.5f}},
                                  "game.truth", ButtonStyle::Primary);
-  Recolor(truth, kTruthTop, kTruthBottom);
+  Recolor(truth, kTruthTop, kTruthBottom, kTruthDeep);
   Button& dare = MakeTextButton(panel, "Button Reto", {{0.5f, 0}, {1, 1}, {12, 0}, {0, 0}, {0.5f, 0.5f}}, "game.dare",
                                 ButtonStyle::Primary);
-  Recolor(dare, kDareTop, kDareBottom);
+  Recolor(dare, kDareTop, kDareBottom, kDareDeep);
   Game2* game = t.game;
   CoupleTableLook* look = t.look;
   truth.AddListener([game, look] {
@@ -354,12 +393,15 @@ void BuildCouplesScene(Scene& scene) {
   t.root = &scene.Root();
   t.level = engine.Prefs().GetInt(keys::ModParejas);
   t.root->AddChild("Reloj").Add<ClockSpeed>();
+  t.anyCouple = engine.Prefs().GetInt(keys::tipoPareja) == 1;
   Background(t);
 
   Object& control = t.root->AddChild("Game2");
   t.game = &control.Add<Game2>();
   Game2& game = *t.game;
-  game.decks = CoupleDecks::Shipped(ResourceDir() + "/content").decks;
+  const CoupleDecks& shipped = CoupleDecks::Shipped(ResourceDir() + "/content");
+  game.decks = shipped.decks;
+  game.tags = shipped.tags;
   Platform& platform = engine.GetPlatform();
   game.sonidoChangeName = LoadSound(platform, sound::NameChange);
   game.sonidoFinal = LoadSound(platform, sound::Final);
@@ -378,10 +420,13 @@ void BuildCouplesScene(Scene& scene) {
   title.style.wrap = false;
   title.style.shadowOffset = {0, -3};
 
-  NameCard man = BuildNameCard(*t.root, "Tarjeta Hombre", "AniHombreNull", "Hombre", "couples/man.svg", kManY,
-                               kManTop, kManBottom);
-  NameCard woman = BuildNameCard(*t.root, "Tarjeta Mujer", "AniMujerNull", "Mujer", "couples/woman.svg", kWomanY,
-                                 kWomanTop, kWomanBottom);
+  // Two teams of any couple share one look: neither card is a woman's or a man's.
+  NameCard man = BuildNameCard(*t.root, "Tarjeta Hombre", "AniHombreNull", "Hombre",
+                               t.anyCouple ? "couples/person.svg" : "couples/man.svg", kManY, kManTop, kManBottom,
+                               t.anyCouple ? kTeamDeep : kManDeep);
+  NameCard woman = BuildNameCard(*t.root, "Tarjeta Mujer", "AniMujerNull", "Mujer",
+                                 t.anyCouple ? "couples/person.svg" : "couples/woman.svg", kWomanY, kWomanTop,
+                                 kWomanBottom, t.anyCouple ? kTeamDeep : kWomanDeep);
   t.look->heartPop = &Heart(*t.root);
   t.look->hearts = &PairBurst(*t.root);
   t.look->roundPill = t.roundPill;
@@ -398,6 +443,11 @@ void BuildCouplesScene(Scene& scene) {
   t.look->area = BuildPromptArea(t);
   game.VoRPanel = &Choice(t);
   game.Inibutton = &StartControl(t, roundBump);
+  t.look->start = &game.Inibutton->GetObject();
+
+  // The daring level only once the group said it is 18 or older.
+  AdultsOnly& adults = BuildAdultsOnlyPanel(*t.root, nullptr);
+  t.toDaring->AddListener([check = t.check, &adults] { adults.Then(true, [check] { check->Atrevidos(); }); });
 
   // Back leaves the round at once: it keeps no score to lose.
   t.root->AddChild("Tecla Atras").Add<BackKey>().onBare = [&game] { game.SalirButton(); };

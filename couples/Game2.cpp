@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bottle/FreshPrompts.h"
 #include "bottle/TextToSpeech.h"
 #include "couples/CoupleDecks.h"
 #include "couples/CoupleSentences.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 #include "game-state/GameLanguage.h"
 #include "game-state/Keys.h"
 #include "game-state/RoundWord.h"
@@ -33,6 +35,13 @@ void Show(engine::Object* o, bool shown) {
 }
 void Usable(engine::Button* b, bool usable) {
   if (b) b->interactable = usable;
+}
+
+// The couples decks keep their draw history apart from the bottle game's.
+constexpr const char* kBagName = "Parejas";
+
+PlayerLimits Both(const PlayerLimits& a, const PlayerLimits& b) {
+  return {a.noTouch || b.noTouch, a.noDrink || b.noDrink};
 }
 
 }  // namespace
@@ -58,6 +67,11 @@ void Game2::Start() {
   Stop(NullWomanAni);
   GetModPareja = Prefs().GetInt(keys::ModParejas);
   hablar_ = Prefs().GetInt(keys::habla) == 1;
+  anyCouple = Prefs().GetInt(keys::tipoPareja) == 1;
+  alternate = anyCouple || Prefs().GetInt(keys::alternarPareja) == 1;
+  quickReveal = engine::Theme::Current().reduceMotion;
+  fresh = Prefs().GetInt(keys::repite) != 1;
+  limits = LimitsBook::Read(Prefs());
   Show(AniMujerNull, true);
   Show(AniHombreNull, true);
   Usable(Inibutton, true);
@@ -75,7 +89,15 @@ void Game2::Cycle(const std::vector<std::string>& names, engine::Label* label) {
   timeToShot = Clock().Time() + shotBetw;
 }
 
+void Game2::Reveal(const std::vector<std::string>& names, engine::Label* label) {
+  if (!names.empty() && label) label->text = names[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(names.size())))];
+}
+
 void Game2::Update() {
+  if (quickReveal) {
+    // No flashing: the names are revealed when their draw ends; a sleeping loop wakes for it.
+    return;
+  }
   if (starH && Clock().Time() >= timeToShot) Cycle(lastH, Hombre);
   if (starM && Clock().Time() >= timeToShot) Cycle(lastM, Mujer);
   // The next name flashes on game time: a sleeping loop wakes for it.
@@ -83,15 +105,16 @@ void Game2::Update() {
 }
 
 void Game2::IniciarH() {
-  float t1 = Rand().Range(kDrawMin, kDrawMax);
+  float t1 = quickReveal ? kRevealSeconds : Rand().Range(kDrawMin, kDrawMax);
   if (Hombre) Hombre->text = "?";
   if (Mujer) Mujer->text = "?";
   Play(NullMenAni);
   Show(AniMujerNull, true);
   Show(AniHombreNull, true);
   ++RondaCount;
+  shownTruth_ = shownDare_ = -1;
   stored::CountOne(Prefs(), keys::Rounds);
-  if (const char* word = RoundWord(CurrentLanguage(*GetPlatform().device)); word && Ronda)
+  if (const char* word = RoundWord(ContentLanguage(CurrentLanguage(*GetPlatform().device))); word && Ronda)
     Ronda->text = word + std::to_string(RondaCount);
   Usable(Inibutton, false);
   Show(VoRPanel, false);
@@ -101,7 +124,8 @@ void Game2::IniciarH() {
 }
 
 void Game2::IniciarHombre() {
-  float t2 = Rand().Range(kDrawMin, kDrawMax);
+  float t2 = quickReveal ? kRevealSeconds : Rand().Range(kDrawMin, kDrawMax);
+  if (quickReveal) Reveal(lastH, Hombre);
   Stop(NullMenAni);
   Play(NullWomanAni);
   Invoke(&Game2::GenerarHOMBRES, kPickDelay);
@@ -117,6 +141,7 @@ void Game2::GenerarHOMBRES() {
 }
 
 void Game2::IniciarMujer() {
+  if (quickReveal) Reveal(lastM, Mujer);
   starH = false;
   starM = false;
   Stop(NullWomanAni);
@@ -136,29 +161,61 @@ void Game2::GeneradorMUJERES() {
 void Game2::GENERARverdad() { Generar(true); }
 void Game2::GENERARretos() { Generar(false); }
 
-void Game2::Generar(bool truth) {
-  GameLanguage language = CurrentLanguage(*GetPlatform().device);
+bool Game2::Generar(bool truth, int avoid) {
+  GameLanguage shownIn = CurrentLanguage(*GetPlatform().device);
+  GameLanguage language = ContentLanguage(shownIn);
   int set = CoupleContentSet(GetModPareja);
-  auto it = set < 0 || language == GameLanguage::None
-                ? decks.end()
-                : decks.find(CouplesDeckName(truth ? DeckKind::Truth : DeckKind::Dare, set, language));
+  DeckKind kind = truth ? DeckKind::Truth : DeckKind::Dare;
+  std::string name = set < 0 ? std::string() : CouplesDeckName(kind, set, language);
+  auto it = set < 0 ? decks.end() : decks.find(name);
   engine::Label* target = truth ? Verdad : Reto;
+  bool shownNew = false;
   if (it != decks.end() && !it->second.empty() && target) {
     const auto& deck = it->second;
-    int c = Rand().Range(1, static_cast<int>(deck.size()) + 1);
     std::string man = Hombre ? Hombre->text : "", woman = Mujer ? Mujer->text : "";
-    std::string shown;
-    // The last non-empty entry among the first c.
-    for (int i = 0; i < c; ++i)
-      if (const std::string& entry = deck[static_cast<std::size_t>(i)]; !entry.empty())
-        shown = truth ? TruthSentence(man, entry, woman, language) : DareSentence(woman, entry, man);
-    if (!shown.empty()) {
+    PlayerLimits pair = Both(limits.For(man), limits.For(woman));
+    std::optional<int> entry;
+    if (!fresh && !pair.Any() && avoid < 0) {
+      // The last non-empty entry among the first c.
+      int c = Rand().Range(1, static_cast<int>(deck.size()) + 1);
+      for (int i = 0; i < c; ++i)
+        if (!deck[static_cast<std::size_t>(i)].empty()) entry = i;
+    } else {
+      DrawRule rule;
+      rule.hi = static_cast<int>(deck.size());
+      rule.skipEmpty = true;
+      auto t = tags.find(name);
+      rule.tags = t == tags.end() ? nullptr : &t->second;
+      rule.limits = pair;
+      rule.fresh = fresh;
+      rule.avoid = avoid;
+      rule.shift = 1;  // the number is drawn from 1 on, as without a history
+      entry = DrawEntry(Rand(), Prefs(), kBagName + name, deck, rule);
+    }
+    if (entry) {
+      const std::string& text = deck[static_cast<std::size_t>(*entry)];
+      bool swapped = Swapped();
+      // The truth is asked of the man and the dare taken by the woman, unless the roles are swapped.
+      std::string shown = truth ? TruthSentence(swapped ? woman : man, text, swapped ? man : woman, language)
+                                : DareSentence(swapped ? man : woman, text, swapped ? woman : man);
+      (truth ? shownTruth_ : shownDare_) = *entry;
       target->text = shown;
+      shownNew = true;
       engine::Log::Info((truth ? "Verdad: " : "Reto: ") + shown);
       if (hablar_ && textSSpeech) textSSpeech->MakeCharacterSpeak(shown);
     }
   }
   Usable(Inibutton, true);
+  return shownNew;
+}
+
+bool Game2::Pasar(DeckKind kind) {
+  int shown = ShownEntry(kind);
+  if (!CanPass() || shown < 0) return false;
+  passedIn_ = RondaCount;
+  engine::Log::Info(std::string(kind == DeckKind::Dare ? "Paso el reto" : "Paso la verdad") + " de la ronda " +
+                    std::to_string(RondaCount));
+  return Generar(kind == DeckKind::Truth, shown);
 }
 
 void Game2::SalirButton() { LoadScene(scene::Menu); }

@@ -73,6 +73,10 @@ inline constexpr std::string_view mayores = "mayores";          // 1: the group 
 inline constexpr std::string_view letraGrande = "letraGrande";  // 1: larger text
 inline constexpr std::string_view pocoMovimiento = "pocoMovimiento";  // 1: reduce motion
 inline constexpr std::string_view altoContraste = "altoContraste";    // 1: high contrast
+inline constexpr std::string_view sinAvisos = "sinAvisos";            // 1: no reminders
+// The couples game: who plays and who acts. Both read 0 on a fresh store: women and men, fixed roles.
+inline constexpr std::string_view tipoPareja = "tipoPareja";          // 1: any couple (two teams), roles alternate
+inline constexpr std::string_view alternarPareja = "alternarPareja";  // 1: women and men take turns at acting
 
 // Numbered slot prefixes and the string keys numbered by field.
 inline constexpr std::string_view jPrefix = "j";

@@ -41,3 +41,27 @@ TraductorMult& Translate(engine::Label& label, const std::string& key) {
 std::string Translated(engine::Behaviour& asker, const std::string& key) {
   return LabelTable::Shipped(ResourceDir() + "/content").Text(key, CurrentLanguage(*asker.GetPlatform().device));
 }
+
+const char* PluralForm(GameLanguage language, int n) {
+  int abs = n < 0 ? 0 : n;
+  switch (language) {
+    case GameLanguage::Russian: {
+      int tens = abs % 100, ones = abs % 10;
+      if (ones == 1 && tens != 11) return "one";
+      if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return "few";
+      return "other";
+    }
+    case GameLanguage::French:
+    case GameLanguage::Portuguese: return abs <= 1 ? "one" : "other";
+    case GameLanguage::Indonesian: return "other";
+    default: return abs == 1 ? "one" : "other";
+  }
+}
+
+std::string Counted(GameLanguage language, const std::string& key, int n) {
+  std::string text = LabelTable::Shipped(ResourceDir() + "/content").Text(key + "." + PluralForm(language, n), language);
+  std::string number = std::to_string(n);
+  for (std::size_t at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at + number.size()))
+    text.replace(at, 3, number);
+  return text;
+}

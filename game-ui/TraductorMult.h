@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game-state/GameLanguage.h"
 
 namespace engine {
 class Label;
@@ -22,3 +23,8 @@ class TraductorMult : public engine::Behaviour {
 TraductorMult& Translate(engine::Label& label, const std::string& key);
 // The text a key shows in the device's current language, for texts built at run time.
 std::string Translated(engine::Behaviour& asker, const std::string& key);
+
+// The plural form a count takes in a language: "one", "few" or "other" (Russian's "many" is "other").
+const char* PluralForm(GameLanguage language, int n);
+// A counted phrase: the label `key` + "." + PluralForm with "{n}" replaced by the count ("3 dares").
+std::string Counted(GameLanguage language, const std::string& key, int n);

@@ -24,6 +24,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "engine/ui/MainControl.h"
 #include "game-state/ClockSpeed.h"
 #include "game-state/Config.h"
 #include "menu/AniTxt.h"
@@ -99,6 +100,11 @@ void AddTitleStates(Animator& animator) {
                  Tween::Move({0, 0}, {0, 60}, GameSeconds(0.35f), Ease::InQuad).On("Logo"),
                  Tween::Fade(1, 0, GameSeconds(0.3f), Ease::Linear, GameSeconds(0.15f))};
   animator.AddState("Salida", exit);
+  // Back from the deck carousel: the entry again, the whole title faded back in.
+  AnimationClip back = enter;
+  back.tweens.push_back(Tween::Fade(0, 1, GameSeconds(0.3f)));
+  back.tweens.push_back(Tween::Move({0, 60}, {0, 0}, GameSeconds(0.35f), Ease::OutQuad).On("Logo"));
+  animator.AddState("Vuelta", back);
   animator.AddBool("Salida False", "Salida");
   animator.entryState = "Entrada";
 }
@@ -121,6 +127,7 @@ Object& BuildTitle(Object& root, FuncioButt& menu, Lanzamiento& launch, SoundCli
 
   Object& frame = title.AddChild("Marco Jugar", RectLayout::At({0.5f, 0.44f}, {470, 140}));
   Button& play = MakeTextButton(frame, "Boton Jugar", RectLayout::Fill(), "menu.play", ButtonStyle::Primary);
+  play.GetObject().Add<MainControl>();
   if (Label* text = ButtonText(play.GetObject())) text->style.size = 60;
   auto& beat = play.GetObject().Add<Animation>();
   AnimationClip pulse;
@@ -236,8 +243,10 @@ void BuildPanelEntries(Object& root, Object& layer, FuncioButt& menu, SoundClick
     if (entry.name == MenuPanels::kOwnDeck) menu.NumeroVoR = &panel;
     Button& b = MakeButton(row, "Acceso " + entry.name, RectLayout::At({0, 0}, {width, 84}), "", ButtonStyle::Ghost);
     Object& o = b.GetObject();
+    // A rounded box rather than a pill: the caption under the icon keeps clear of the corners.
+    if (auto* face = o.Get<Panel>()) face->cornerRadius = t.radiusSmall + 4;
     if (Label* text = ButtonText(o)) {
-      text->GetObject().layout = RectLayout{{0, 0}, {1, 0}, {6, 4}, {-6, 32}, {0.5f, 0.5f}};
+      text->GetObject().layout = RectLayout{{0, 0}, {1, 0}, {12, 4}, {-12, 32}, {0.5f, 0.5f}};
       text->style.size = 20;
       text->style.minSize = 13;
       Translate(*text, entry.labelKey);
@@ -300,6 +309,7 @@ void BuildMenuScene(Scene& scene) {
 
   auto& menu = root.AddChild("Menu").Add<FuncioButt>();
   menu.policyUrl = config.policyPage;
+  menu.storePage = config.storePage;
   menu.otherGameOneUrl = config.otherGameOne;
   menu.otherGameTwoUrl = config.otherGameTwo;
   AddBackgroundSound(root);

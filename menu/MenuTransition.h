@@ -28,6 +28,7 @@ class MenuTransition : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   void Snap();

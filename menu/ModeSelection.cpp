@@ -12,8 +12,9 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/MainControl.h"
 #include "game-state/Modes.h"
-#include "menu/AdultsOnly.h"
+#include "game-ui/AdultsOnly.h"
 #include "menu/DeckCards.h"
 #include "menu/DeckSheet.h"
 #include "menu/FuncioButt.h"
@@ -35,12 +36,6 @@ constexpr Vec2 kSheetSize{620, 860};
 constexpr float kSheetY = 640;
 
 const Color kParejas = Color::Hex(0xFF8FAB);
-
-// Text that stays readable on a deck's colour.
-Color InkOn(Color c) {
-  float luminance = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
-  return luminance > 0.56f ? Theme::Current().textDark : Theme::Current().text;
-}
 
 // Slow sparkles over the whole screen in a deck's colours; particles move on game time.
 ParticleSettings AmbientSparkles(Color colour) {
@@ -92,8 +87,6 @@ Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 void BuildCard(Object& row, const DeckCard& deck, std::function<void()> open, SoundClick& click) {
   const Theme& t = Theme::Current();
-  Color ink = InkOn(deck.colour);
-  bool lightInk = ink == t.text;
   Object& card = row.AddChild(deck.ObjectName(), RectLayout::At({0, 0}, kCardSize));
   Panel& face = card.Add<Panel>();
   face.topColor = Color::Lerp(deck.colour, Color::Hex(0xFFFFFF), 0.12f);
@@ -101,9 +94,20 @@ void BuildCard(Object& row, const DeckCard& deck, std::function<void()> open, So
   face.cornerRadius = t.radiusLarge;
   face.borderWidth = 4;
   face.borderColor = Color::Hex(0xFFFFFF, 0.35f);
+  if (t.highContrast) {
+    // A black card outlined in the deck's colour.
+    face.topColor = t.surfaceRaised;
+    face.color = t.surface;
+    face.borderWidth = 6;
+    face.borderColor = deck.colour;
+  }
+  // The texts sit in the card's lower third: their ink is chosen against the face there.
+  Color ink = t.InkOn(Color::Lerp(face.color, *face.topColor, 0.27f));
+  bool lightInk = ink == t.text;
   face.shadowSize = t.shadow * 1.5f;
   face.raycastTarget = true;
   OnTap(card.Add<Button>(), &click, std::move(open));
+  card.Add<MainControl>();  // the centred card is where the keyboard lands in the carousel
 
   MakePanel(card, "Brillo", RectLayout::At({0.5f, 0.66f}, {300, 300}), Color::Hex(0xFFFFFF, 0.18f), 150);
   MakeImage(card, "Arte", RectLayout::At({0.5f, 0.66f}, {250, 250}), "decks/" + deck.id + ".svg");
@@ -112,7 +116,7 @@ void BuildCard(Object& row, const DeckCard& deck, std::function<void()> open, So
   name.style.wrap = false;
   if (lightInk) name.style.shadowOffset = {0, -3};
   Label& text = MakeCaption(card, "Texto", RectLayout::At({0.5f, 0.205f}, {330, 84}), deck.TextKey(), 26,
-                            ink.WithAlpha(0.92f));
+                            ink);
   if (lightInk) text.style.shadowOffset = {0, -2};
   Panel& pill = MakePanel(card, "Elegir", RectLayout::At({0.5f, 0.075f}, {200, 54}), t.surface, 27);
   pill.topColor = t.surfaceRaised;
@@ -226,6 +230,7 @@ void BuildPlayChoice(Object& card, const std::string& name, const std::string& k
   const Theme& t = Theme::Current();
   Button& b = MakeTextButton(card, name, RectLayout::At({0.5f, 1}, {540, 100}, {0, -fromTop}), key, style);
   OnTap(b, &click, std::move(play));
+  if (into.empty()) b.GetObject().Add<MainControl>();  // the first way to play
   Label& hint = MakeCaption(card, name + " Pista", RectLayout::At({0.5f, 1}, {540, 34}, {0, -fromTop - 73}), hintKey, 23,
                             t.textMuted);
   into.push_back(&b.GetObject());
@@ -317,10 +322,15 @@ void BuildModeSelection(Object& root, Object& backdrops, Object& particles, Func
   MakePanel(modes, "Bloqueo Inicio", RectLayout::At({0.5f, 0}, {720, 800}, {0, 610}), {0, 0, 0, 0}, 0).raycastTarget = true;
   Object& selection = modes.AddChild("Seleccion", RectLayout::Fill());
   menu.DesacModSelection = &selection;
-  Label& title = MakeCaption(selection, "Titulo Mazos", RectLayout::At({0.5f, 0}, {640, 64}, {0, 1000}),
+  Label& title = MakeCaption(selection, "Titulo Mazos", RectLayout::At({0.5f, 0}, {540, 64}, {30, 1000}),
                              "menu.chooseDeck", t.textTitle, t.gold, true);
   title.style.wrap = false;
   title.style.shadowOffset = {0, -3};
+  // The way back to the title, where quick play is: a control beside the heading, and the back key.
+  Button& back = MakeIconButton(selection, "Volver Inicio", RectLayout::At({0, 0}, {76, 76}, {58, 1000}),
+                                "icons/chevron_left.svg", ButtonStyle::Secondary);
+  OnTap(back, &click, [&menu] { menu.VolverInicio(); });
+  CloseOnBack(selection, [&menu] { menu.VolverInicio(); });
 
   DeckSheet* sheet = nullptr;
   // The sheet is built first so that the cards can open it; it is moved on top of them afterwards.

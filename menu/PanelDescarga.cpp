@@ -1,9 +1,12 @@
 #include "menu/PanelDescarga.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/PreferenceStore.h"
 #include "game-state/Keys.h"
+#include "services/Inicount.h"
 
 namespace {
 void Show(engine::Object* o, bool on) {
@@ -12,12 +15,19 @@ void Show(engine::Object* o, bool on) {
 }  // namespace
 
 void PanelDescarga::Start() {
+  Show(PanelGameDowload, false);
+  // Decided once every part of the menu has started, so that the rating counter has counted the day.
+  Invoke(&PanelDescarga::Mostrar, 0);
+}
+
+void PanelDescarga::Mostrar() {
   int rounds = Prefs().GetInt(keys::Rounds);
   int followed = Prefs().GetInt(keys::Descarga);
-  if (followed != 0 || rounds < kRoundsBeforePromotion) {
-    Show(PanelGameDowload, false);
-    return;
-  }
+  if (followed != 0 || rounds < kRoundsBeforePromotion) return;
+  // Never in the visit that asks for a rating, and at most once per run of the game.
+  engine::Object* rating = GetScene().Find("Calificacion");
+  if (auto* counter = rating ? rating->Get<Inicount>() : nullptr; counter && counter->Asking()) return;
+  if (!GetEngine().FirstInRun("promotion")) return;
   Show(PanelGameDowload, true);
   Show(Fondodescar, true);
   Show(Particulas, true);

@@ -9,7 +9,8 @@ class Object;
 }
 
 // The promotion panel: once six rounds or more have been played, and until the player has followed its
-// link, the menu opens with a 24-second invitation to another game.
+// link, the menu opens with a 24-second invitation to another game, at most once per run of the game and
+// never in the visit that asks for a rating.
 class PanelDescarga : public engine::Behaviour {
  public:
   engine::Object* PanelGameDowload = nullptr;
@@ -22,6 +23,7 @@ class PanelDescarga : public engine::Behaviour {
   static constexpr int kRoundsBeforePromotion = 6;
 
   void Start() override;
+  void Mostrar();
   void SonidoDelay();
   void Descargar();
   void DesactivarPanelDescarga();

@@ -9,6 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/SharedTextSize.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/MainControl.h"
 #include "game-ui/BackKey.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/animatorPanel.h"
@@ -40,7 +41,7 @@ Label& RuleRow(Object& card, const Rule& rule, int index, Color accent) {
 }
 
 Object& RulesCard(Object& parent, const std::string& name, const std::string& styleKey, const std::vector<Rule>& rules,
-                  Color accent, Color ink) {
+                  Color accent) {
   const Theme& t = Theme::Current();
   Modal modal = MakeModal(parent, name, {640, 860});
   Image& icon = MakeImage(modal.card, "Icono Reglas", RectLayout::At({0.5f, 1}, {96, 96}, {0, -86}), "icons/rules.svg");
@@ -50,7 +51,7 @@ Object& RulesCard(Object& parent, const std::string& name, const std::string& st
   title.style.wrap = false;
   title.style.shadowOffset = {0, -3};
   Panel& pill = MakePanel(modal.card, "Estilo", RectLayout::At({0.5f, 1}, {300, 48}, {0, -232}), accent, 24);
-  Label& style = MakeCaption(pill.GetObject(), "Text", RectLayout::Fill(6), styleKey, 24, ink, true);
+  Label& style = MakeCaption(pill.GetObject(), "Text", RectLayout::Fill(6), styleKey, 24, t.InkOn(accent), true);
   style.style.wrap = false;
   // The rows share one size, so that a longer rule does not set its row apart.
   auto& rows = modal.card.Add<SharedTextSize>();
@@ -60,6 +61,7 @@ Object& RulesCard(Object& parent, const std::string& name, const std::string& st
   animatorPanel& closer = modal.closer;
   Button& ok = MakeTextButton(modal.card, name + " Entendido", RectLayout::At({0.5f, 0}, {380, 96}, {0, 76}), "rules.ok",
                               ButtonStyle::Success);
+  ok.GetObject().Add<MainControl>();
   ok.AddListener([&closer] { closer.BackAnimation(); });
   Button& close = MakeIconButton(modal.card, name + " Cerrar", RectLayout::At({1, 1}, {76, 76}, {-20, -20}),
                                  "icons/close.svg", ButtonStyle::Secondary);
@@ -79,12 +81,12 @@ Object& BuildRulesPanels(Object& parent) {
                                 {"icons/truth.svg", "rules.s2"},
                                 {"icons/lose.svg", "rules.s3"},
                                 {"icons/heart.svg", "rules.s4"}},
-                               t.accent, t.textDark);
+                               t.accent);
   tutorial.reglaC = &RulesCard(holder, "Reglas Con Nombres", "rules.withNames",
                                {{"icons/players.svg", "rules.c1"},
                                 {"icons/dare.svg", "rules.c2"},
                                 {"icons/check.svg", "rules.c3"},
                                 {"icons/trophy.svg", "rules.c4"}},
-                               t.primary, t.text);
+                               t.primary);
   return holder;
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game-state/Keys.h"
+#include "game-state/OwnEntries.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/TraductorMult.h"
 #include "players/AddRdata.h"
@@ -78,7 +79,7 @@ void AddVoR::MostrarLista(VoR kind) {
   engine::NumberedList list(Prefs(), OwnListKeys(kind));
   int columns = Grid(kind).Columns(), row = 0;
   for (int n = 1, top = list.TopSlot(); n <= top; ++n) {
-    std::string text = list.Slot(n);
+    std::string text = own::EntryText(list.Slot(n));
     if (text.empty()) continue;
     if (n % columns == 0) ++row;
     CrearFila(kind, n, n % columns, row, text);
@@ -89,6 +90,7 @@ void AddVoR::MostrarLista(VoR kind) {
 }
 
 void AddVoR::MostrarPlayersCreados() {
+  own::AdoptQuickEntries(Prefs());
   MostrarLista(VoR::Verdad);
   MostrarLista(VoR::Reto);
 }
@@ -117,17 +119,19 @@ int AddVoR::Añadir(VoR kind, const std::string& text) {
   return slot;
 }
 
-void AddVoR::AñadirVerdad() {
-  if (!inputVerdad) return;
-  Añadir(VoR::Verdad, Typed(inputVerdad->text));
-  inputVerdad->SetText("");
+void AddVoR::AñadirDe(VoR kind, engine::InputField* field) {
+  if (!field) return;
+  std::string typed = Typed(field->text);
+  // A full list takes nothing: what was typed stays in the field, and the hint says the list is full.
+  if (Añadir(kind, typed) == 0 && !typed.empty()) {
+    if (playHint) playHint->text = Translated(*this, "own.hint.full");
+    return;
+  }
+  field->SetText("");
 }
 
-void AddVoR::AñadirRetos() {
-  if (!inputReto) return;
-  Añadir(VoR::Reto, Typed(inputReto->text));
-  inputReto->SetText("");
-}
+void AddVoR::AñadirVerdad() { AñadirDe(VoR::Verdad, inputVerdad); }
+void AddVoR::AñadirRetos() { AñadirDe(VoR::Reto, inputReto); }
 
 void AddVoR::Recontar(VoR kind) {
   int count = engine::NumberedList(Prefs(), OwnListKeys(kind)).Recount();

@@ -66,6 +66,7 @@ class AddVoR : public engine::Behaviour {
   engine::Object* Container(VoR kind) const { return kind == VoR::Verdad ? contentVerdades : contentRetos; }
   RowGrid Grid(VoR kind) const;
   void SizeContainer(VoR kind, int rows);
+  void AñadirDe(VoR kind, engine::InputField* field);
   void CrearFila(VoR kind, int slot, int column, int row, const std::string& text);
   void Recontar(VoR kind);
   void MostrarControles();

@@ -21,16 +21,17 @@ void Replace(std::string& text, const std::string& what, const std::string& with
     text.replace(at, what.size(), with);
 }
 
-// The entries of a file that the list does not hold yet.
-std::vector<std::string> New(const std::vector<std::string>& entries, const std::vector<std::string>& stored) {
-  std::set<std::string> have(stored.begin(), stored.end());
+}  // namespace
+
+std::vector<std::string> NotInDeck(const std::vector<std::string>& entries, const std::vector<std::string>& stored) {
+  // Both sides as the lists take them: a stored "Truth  B" is the file's "Truth B".
+  std::set<std::string> have;
+  for (const auto& e : stored) have.insert(CleanOwnEntry(e));
   std::vector<std::string> out;
   for (const auto& e : entries)
-    if (!have.count(e)) out.push_back(e);
+    if (have.insert(CleanOwnEntry(e)).second) out.push_back(e);
   return out;
 }
-
-}  // namespace
 
 const char* AvisoImport(ArchivoVoR::Result::Outcome outcome) {
   using O = ArchivoVoR::Result::Outcome;
@@ -48,10 +49,14 @@ const char* AvisoImport(ArchivoVoR::Result::Outcome outcome) {
   return "own.import.notDeck";
 }
 
-std::string ConNumeros(std::string text, int truths, int dares) {
-  Replace(text, "{truths}", std::to_string(truths));
-  Replace(text, "{dares}", std::to_string(dares));
+std::string ConNumeros(std::string text, GameLanguage language, int truths, int dares) {
+  Replace(text, "{truths}", Counted(language, "own.count.truths", truths));
+  Replace(text, "{dares}", Counted(language, "own.count.dares", dares));
   return text;
+}
+
+std::string ConNumeros(engine::Behaviour& asker, const std::string& key, int truths, int dares) {
+  return ConNumeros(Translated(asker, key), CurrentLanguage(*asker.GetPlatform().device), truths, dares);
 }
 
 void ArchivoVoR::Start() {
@@ -63,7 +68,7 @@ void ArchivoVoR::Start() {
 }
 
 void ArchivoVoR::Avisar(const std::string& key, int truths, int dares) {
-  if (aviso) aviso->text = ConNumeros(Translated(*this, key), truths, dares);
+  if (aviso) aviso->text = ConNumeros(*this, key, truths, dares);
 }
 
 void ArchivoVoR::Ocupado(bool busy) {
@@ -128,7 +133,8 @@ ArchivoVoR::Result ArchivoVoR::Tomar(const engine::OpenedFile& file) {
   if (read.deck.truths.empty() && read.deck.dares.empty()) return fail(O::Nothing);
   std::vector<std::string> storedTruths = StoredOwnEntries(Prefs(), VoR::Verdad);
   std::vector<std::string> storedDares = StoredOwnEntries(Prefs(), VoR::Reto);
-  std::vector<std::string> truths = New(read.deck.truths, storedTruths), dares = New(read.deck.dares, storedDares);
+  std::vector<std::string> truths = NotInDeck(read.deck.truths, storedTruths);
+  std::vector<std::string> dares = NotInDeck(read.deck.dares, storedDares);
   int roomTruths = kOwnListCapacity - static_cast<int>(storedTruths.size());
   int roomDares = kOwnListCapacity - static_cast<int>(storedDares.size());
   if (static_cast<int>(truths.size()) > roomTruths || static_cast<int>(dares.size()) > roomDares)

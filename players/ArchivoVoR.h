@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/platform/FileChooser.h"
+#include "game-state/GameLanguage.h"
 #include "players/OwnDeckFile.h"
 
 namespace engine {
@@ -49,4 +51,8 @@ class ArchivoVoR : public engine::Behaviour {
 
 // The message key of each import outcome, and the text with its numbers filled in ("{truths}", "{dares}").
 const char* AvisoImport(ArchivoVoR::Result::Outcome outcome);
-std::string ConNumeros(std::string text, int truths, int dares);
+// A message with its counts: {truths} and {dares} become "1 truth", "3 dares"… in the game's language.
+std::string ConNumeros(engine::Behaviour& asker, const std::string& key, int truths, int dares);
+std::string ConNumeros(std::string text, GameLanguage language, int truths, int dares);
+// The entries not in the deck yet, each once, both sides compared as the lists take them (CleanOwnEntry).
+std::vector<std::string> NotInDeck(const std::vector<std::string>& entries, const std::vector<std::string>& stored);

@@ -13,6 +13,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game-state/Keys.h"
+#include "game-state/OwnEntries.h"
+#include "players/AddVoR.h"
+#include "players/OwnLists.h"
 
 namespace {
 
@@ -38,25 +41,30 @@ engine::Object* AñadirVoR::Part(std::string_view name) const { return GetObject
 
 void AñadirVoR::AñadeVoR() {
   std::string typed = inputext ? inputext->text : "";
-  engine::NumberedList list(Prefs(), VoR ? keys::OwnTruths : keys::OwnDares);
-  int n = list.QuickCounter() + 1;
-  list.QuickAdd(std::to_string(n) + ".- " + typed + "\n");
-  (VoR ? av : ar) = list.SlotKey(n);
+  // One deck for both tabs: a quick entry is added as the list tab adds it, after its top slot.
+  if (typed.find_first_not_of(" \t") == std::string::npos) return;
+  ::VoR kind = VoR ? ::VoR::Verdad : ::VoR::Reto;
+  int slot = AñadirPropio(GetScene(), kind, typed);
+  if (slot == 0) {
+    // The list is full: what was typed stays, and the view says why.
+    if (fullNote) fullNote->SetActive(true);
+    return;
+  }
+  (VoR ? av : ar) = engine::NumberedList(Prefs(), OwnListKeys(kind)).SlotKey(slot);
+  if (inputext) inputext->SetText("");
   if (VoR) engine::Log::Info("añadio verdades");
   engine::Log::Info("toco añadir");
 }
 
 void AñadirVoR::MosVoRCreados() {
-  if (engine::Object* field = Part("Text Input"))
-    if (auto* input = field->Get<engine::InputField>()) input->SetText("");
+  own::AdoptQuickEntries(Prefs());
   std::string shown;
-  xpresfV = Prefs().GetInt(keys::xprefV);
-  xpresfR = Prefs().GetInt(keys::xprefR);
-  engine::NumberedList list(Prefs(), VoR ? keys::OwnTruths : keys::OwnDares);
-  for (int n = 1, q = VoR ? xpresfV : xpresfR; n <= q; ++n) {
-    infiString = list.Slot(n);
-    if (!infiString.empty()) shown += infiString;  // quick entries end with their own line feed
-  }
+  std::vector<std::string> entries = StoredOwnEntries(Prefs(), VoR ? ::VoR::Verdad : ::VoR::Reto);
+  xpresfV = static_cast<int>(StoredOwnEntries(Prefs(), ::VoR::Verdad).size());
+  xpresfR = static_cast<int>(StoredOwnEntries(Prefs(), ::VoR::Reto).size());
+  for (const std::string& entry : entries) shown += entry + "\n";
+  if (!entries.empty()) infiString = entries.back();
+  if (fullNote) fullNote->SetActive(static_cast<int>(entries.size()) >= kOwnListCapacity);
   if (!showTxt) return;
   showTxt->text = shown;
   if (emptyNote) emptyNote->SetActive(shown.empty());
@@ -72,8 +80,13 @@ void AñadirVoR::MosVoRCreados() {
 }
 
 void AñadirVoR::EliminarV() {
-  engine::NumberedList(Prefs(), keys::OwnTruths).QuickClear();
-  engine::NumberedList(Prefs(), keys::OwnDares).QuickClear();
+  // The view shows the whole deck, so its clear-all empties the whole deck, after its question.
+  for (::VoR kind : {::VoR::Verdad, ::VoR::Reto}) {
+    engine::ListKeys keys = OwnListKeys(kind);
+    engine::NumberedList list(Prefs(), keys);
+    for (int n = 1, top = std::max(list.TopSlot(), list.QuickCounter()); n <= top; ++n) Prefs().DeleteKey(list.SlotKey(n));
+    for (std::string_view key : {keys.topSlot, keys.entryCount, keys.quickCounter}) Prefs().SetInt(key, 0);
+  }
 }
 
 void AñadirVoR::AplicarAspecto() {

@@ -16,9 +16,9 @@ struct Sprite;
 }  // namespace engine
 
 // The quick editor of the players' own truths and dares: one field, a switch between truths and dares,
-// one view of the current kind's entries and a clear-all. It writes the slots "V" + n and "R" + n with
-// its own counters ("xprefV", "xprefR") and stores each entry as its number, ".- ", the text and a line
-// feed; it never touches the list editor's counters. Names it looks for are found in its own panel.
+// one view of the current kind's entries and a clear-all. It shows and adds to the same deck as the list
+// tab, through the list tab's add, so that neither tab can write over what the other holds. Names it looks
+// for are found in its own panel.
 class AñadirVoR : public engine::Behaviour {
  public:
   static constexpr double kCheckDelay = 10;  // game seconds from CheckIni to the look of the current kind
@@ -35,6 +35,7 @@ class AñadirVoR : public engine::Behaviour {
   // while the view is empty.
   engine::ScrollView* scroll = nullptr;
   engine::Object* emptyNote = nullptr;
+  engine::Object* fullNote = nullptr;  // shown while the current kind's list is full
   // The rest of a kind's look (colours), applied with its pictures; true: truths.
   std::function<void(bool)> aspecto;
 

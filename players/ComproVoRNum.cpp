@@ -3,12 +3,15 @@
 #include "engine/ui/Animation.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
+#include "game-state/OwnEntries.h"
 #include "game-state/SceneIndex.h"
 #include "players/OwnLists.h"
 
 void ComproVoRNum::ComproGame() {
-  xpresfV = Prefs().GetInt(keys::xprefV);
-  xpresfR = Prefs().GetInt(keys::xprefR);
+  // The quick tab shows the whole own deck, and plays it as the list tab does.
+  own::AdoptQuickEntries(Prefs());
+  xpresfV = static_cast<int>(StoredOwnEntries(Prefs(), VoR::Verdad).size());
+  xpresfR = static_cast<int>(StoredOwnEntries(Prefs(), VoR::Reto).size());
   if (xpresfV < kOwnToPlay || xpresfR < kOwnToPlay) {
     if (inputFiel) inputFiel->Play();
     return;

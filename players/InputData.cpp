@@ -44,14 +44,36 @@ std::string SlotValue(const InputField* field, const std::string& fallback) {
   return field && !field->text.empty() ? field->text : fallback;
 }
 
-// The accepted entries join the own deck; a text of blanks would be an entry that shows nothing.
-int JoinOwnDeck(Scene& scene, VoR kind, const std::array<InputField*, InputData::kEntries>& fields, int count) {
-  int joined = 0;
-  for (int k = 0; k < count; ++k) {
-    const std::string& text = fields[k]->text;
-    if (text.find_first_not_of(" \t") != std::string::npos && AñadirPropio(scene, kind, text) > 0) ++joined;
+// The accepted entries and the panel's ideas join the own deck, each once: what the deck already holds
+// (a second save of the same texts) is not added again, and a text of blanks would show nothing.
+struct Joined {
+  int added = 0;
+  bool full = false;
+};
+
+Joined JoinOwnDeck(Scene& scene, VoR kind, const std::vector<std::string>& texts) {
+  Joined out;
+  for (const std::string& text : NotInDeck(texts, StoredOwnEntries(scene.GetEngine().Prefs(), kind))) {
+    if (CleanOwnEntry(text).empty()) continue;
+    if (AñadirPropio(scene, kind, text) > 0) ++out.added;
+    else out.full = true;
   }
-  return joined;
+  return out;
+}
+
+// What a panel's save adds: its entry fields up to the count, then its 15 ideas (typed or suggested).
+std::vector<std::string> PanelTexts(const std::array<InputField*, InputData::kEntries>& fields, int count,
+                                    const std::array<InputField*, kPromptSlots>& slots,
+                                    const std::array<std::string, kPromptSlots>& ideas) {
+  std::vector<std::string> out;
+  for (int k = 0; k < count; ++k) out.push_back(fields[k]->text);
+  for (int k = 0; k < kPromptSlots; ++k) out.push_back(SlotValue(slots[k], ideas[k]));
+  return out;
+}
+
+const char* JoinedKey(const Joined& j, bool dares) {
+  if (j.added > 0) return dares ? "own.form.joinedDares" : "own.form.joinedTruths";
+  return j.full ? "own.form.full" : "own.form.nothingNew";
 }
 
 }  // namespace
@@ -62,6 +84,13 @@ void InputData::OnEnable() {
   if (RetoInterfa) RetoInterfa->SetActive(true);
   if (VerdaInterfa) VerdaInterfa->SetActive(false);
   if (aviso) aviso->text.clear();
+  // Each opening starts from empty fields: what was saved last time is in the deck already.
+  for (auto* fields : {&iR, &iV})
+    for (InputField* field : *fields)
+      if (field) field->SetText("");
+  for (auto* slots : {&iRP, &iVP})
+    for (InputField* slot : *slots)
+      if (slot) slot->SetText("");
   SetUsable(confirmarRetos, true);
   SetUsable(confirmarVerdades, true);
   MostrarFilas();
@@ -148,8 +177,10 @@ void InputData::AñadirRetos() {
     for (int k = 0; k < Nretos; ++k) Prefs().SetString(Key(keys::RetoPrefix, k + 1), iR[k]->text);
     if (RetoInterfa) RetoInterfa->SetActive(false);
     if (VerdaInterfa) VerdaInterfa->SetActive(true);
-    int joined = JoinOwnDeck(GetScene(), VoR::Reto, iR, Nretos);
-    if (aviso) aviso->text = ConNumeros(Translated(*this, joined > 0 ? "own.form.joinedDares" : "own.form.full"), 0, joined);
+    Joined joined = JoinOwnDeck(GetScene(), VoR::Reto, PanelTexts(iR, Nretos, iRP, R));
+    if (aviso) aviso->text = ConNumeros(*this, JoinedKey(joined, true), 0, joined.added);
+  } else if (aviso) {
+    aviso->text = Translated(*this, "own.form.fillAll");
   }
   for (int k = 0; k < kPromptSlots; ++k) Prefs().SetString(Key(keys::RetoPPrefix, k + 1), SlotValue(iRP[k], R[k]));
 }
@@ -160,13 +191,14 @@ void InputData::AñdirVerdades() {
   for (int k = 0; accepted && k < Nverdades; ++k) accepted = iV[k] && !iV[k]->text.empty();
   if (accepted) {
     for (int k = 0; k < Nverdades; ++k) Prefs().SetString(Key(keys::VetoPrefix, k + 1), iV[k]->text);
-    int joined = JoinOwnDeck(GetScene(), VoR::Verdad, iV, Nverdades);
-    if (aviso)
-      aviso->text = ConNumeros(Translated(*this, joined > 0 ? "own.form.joinedTruths" : "own.form.full"), joined, 0);
+    Joined joined = JoinOwnDeck(GetScene(), VoR::Verdad, PanelTexts(iV, Nverdades, iVP, V));
+    if (aviso) aviso->text = ConNumeros(*this, JoinedKey(joined, false), joined.added, 0);
     // The menu opens once the confirmation has been seen.
     leaving_ = true;
     SetUsable(confirmarVerdades, false);
     Invoke(&InputData::Volver, kLeaveDelay);
+  } else if (aviso) {
+    aviso->text = Translated(*this, "own.form.fillAll");
   }
   for (int k = 0; k < kPromptSlots; ++k) Prefs().SetString(Key(keys::VerdadPPrefix, k + 1), SlotValue(iVP[k], V[k]));
 }
@@ -251,7 +283,7 @@ Object& BuildFormPanel(Object& card, InputData& form, const Kind& kind, SoundCli
   bar.trackColor = {1, 1, 1, 0.08f};
   scroll.bar = &bar;
 
-  std::string entry = Translated(form, kind.entryKey);
+  std::string entry = Translated(form, kind.entryKey), idea = Translated(form, kind.ideaKey);
   for (int k = 0; k < InputData::kEntries; ++k) {
     std::string n = std::to_string(k + 1);
     Object& row = content.AddChild(std::string(kind.letter) + n + "obj", RectLayout::At({0, 1}, {600, 84}));
@@ -275,9 +307,10 @@ Object& BuildFormPanel(Object& card, InputData& form, const Kind& kind, SoundCli
     slot.cornerRadius = t.radiusSmall;
     slot.padding = 22;
     slot.style.size = t.textSmall;
-    Label& placeholder = MakeCaption(slot.GetObject(), std::string("P") + kind.letter + "P" + n,
-                                     RectLayout::Inset(22, 8, 22, 8), kind.ideaKey, t.textSmall - 2,
-                                     t.textMuted.WithAlpha(0.75f), false, HAlign::Left);
+    // A plain label: the ideas put on it later must not be translated back to the waiting text.
+    Label& placeholder = MakeLabel(slot.GetObject(), std::string("P") + kind.letter + "P" + n,
+                                   RectLayout::Inset(22, 8, 22, 8), idea, t.textSmall - 2,
+                                   t.textMuted, false, HAlign::Left);
     placeholder.style.minSize = 16;
     (kind.dares ? form.iRP : form.iVP)[k] = &slot;
     (kind.dares ? form.PRP : form.PVP)[k] = &placeholder;
@@ -306,7 +339,7 @@ Object& BuildPromptFormPanel(Object& parent, const std::string& contentDir) {
   form.contentDir = contentDir;
   form.RetoInterfa = &BuildFormPanel(modal.card, form, kDares, click);
   form.VerdaInterfa = &BuildFormPanel(modal.card, form, kTruths, click);
-  Label& aviso = MakeLabel(modal.card, "Aviso Formulario", Top(1030, {600, 44}), "", t.textSmall, t.success, true);
+  Label& aviso = MakeLabel(modal.card, "Aviso Formulario", Top(1030, {600, 44}), "", t.textSmall, t.successText, true);
   aviso.style.wrap = false;
   form.aviso = &aviso;
   Button& close = MakeIconButton(modal.card, "Cerrar Formulario", RectLayout::At({1, 1}, {76, 76}, {-66, -66}),

@@ -30,7 +30,6 @@
 #include "players/ArchivoVoR.h"
 #include "players/AñadirVoR.h"
 #include "players/ComproVoRNum.h"
-#include "players/EnterAdds.h"
 #include "players/InfinityTruths.h"
 #include "players/InfinityVoR.h"
 #include "players/OwnLists.h"
@@ -54,8 +53,14 @@ void SetTabLook(Button& tab, bool selected) {
   const Theme& t = Theme::Current();
   auto* p = tab.GetObject().Get<Panel>();
   if (!p) return;
-  p->topColor = selected ? Color::Hex(0xFF5C95) : Color{1, 1, 1, 0.10f};
-  p->color = selected ? t.primaryDeep : Color{1, 1, 1, 0.06f};
+  if (t.highContrast) {
+    // Black fills: the chosen tab is the one outlined in the accent.
+    p->borderColor = selected ? t.primary : t.text;
+    p->borderWidth = selected ? 6 : 3;
+    return;
+  }
+  p->topColor = selected ? Color::Hex(0xD6246A) : Color{1, 1, 1, 0.10f};
+  p->color = selected ? Color::Hex(0xB0124F) : Color{1, 1, 1, 0.06f};
   p->borderWidth = selected ? 0 : 2;
   p->shadowSize = selected ? t.shadow * 0.6f : 0;
 }
@@ -115,7 +120,8 @@ Section BuildSection(Object& tab, float top, VoR kind, OwnDeckPanel& panel) {
   Label& heading = MakeCaption(tab, "Titulo " + id, RectLayout::At({0, 1}, {380, 48}, {84 + 190, -(top + 24)}),
                                truths ? "own.truths" : "own.dares", t.textLarge * 0.8f, t.text, true, HAlign::Left);
   heading.style.wrap = false;
-  Panel& pill = MakePanel(tab, "Contador " + id, RectLayout::At({1, 1}, {96, 48}, {-78, -(top + 24)}), colour, 24);
+  Color pillColour = t.highContrast ? (truths ? t.accent : t.primary) : colour;
+  Panel& pill = MakePanel(tab, "Contador " + id, RectLayout::At({1, 1}, {96, 48}, {-78, -(top + 24)}), pillColour, 24);
   pill.shadowSize = 6;
   Label& total = MakeLabel(pill.GetObject(), truths ? "totalVerdades" : "totalRetos", RectLayout::Fill(4), "0", 28,
                            t.textDark, true);
@@ -184,10 +190,10 @@ void BuildListTab(Object& card, OwnDeckPanel& panel, SoundClick& click, animator
                          }};
   OnTap(*truths.add, &click, [&editor] { editor.AñadirVerdad(); });
   OnTap(*dares.add, &click, [&editor] { editor.AñadirRetos(); });
-  for (auto [field, add] : {std::pair{truths.field, &AddVoR::AñadirVerdad}, {dares.field, &AddVoR::AñadirRetos}}) {
-    auto& enter = tab.AddChild(field->GetObject().name + " Enter").Add<EnterAdds>();
-    enter.field = field;
-    enter.add = [&editor, op = add] { (editor.*op)(); };
+  // Enter adds as the add control does, and both leave the typing in the field for the next entry.
+  for (auto [section, add] : {std::pair{&truths, &AddVoR::AñadirVerdad}, {&dares, &AddVoR::AñadirRetos}}) {
+    section->field->onSubmit = [&editor, op = add] { (editor.*op)(); };
+    section->add->keepsTyping = section->field;
   }
 
   Label& hint = MakeLabel(tab, "Pista VoR", Top(1016, {600, 44}), "", t.textSmall, t.textMuted);
@@ -275,9 +281,8 @@ void BuildQuickTab(Object& card, Object& root, OwnDeckPanel& panel, SoundClick& 
     quick.MosVoRCreados();
   };
   OnTap(add, &click, addQuick);
-  auto& enter = tab.AddChild("Text Input Enter").Add<EnterAdds>();
-  enter.field = &field;
-  enter.add = addQuick;
+  field.onSubmit = addQuick;
+  add.keepsTyping = &field;
 
   Panel& frame = MakePanel(tab, "Marco Vista", Top(620, {600, 420}), {0, 0, 0, 0.18f}, t.radiusSmall);
   Image& watermark = MakeImage(frame.GetObject(), "Combo Tex view VoR", RectLayout::Fill(70), "icons/truth.svg");
@@ -296,19 +301,35 @@ void BuildQuickTab(Object& card, Object& root, OwnDeckPanel& panel, SoundClick& 
   Label& empty = MakeCaption(frame.GetObject(), "Vacio Rapido", RectLayout::Fill(40), "own.quick.empty", t.textSmall,
                              t.textMuted);
   quick.emptyNote = &empty.GetObject();
+  Panel& full = MakePanel(frame.GetObject(), "Lleno Rapido", RectLayout::At({0.5f, 0}, {580, 56}, {0, 38}),
+                          t.background.WithAlpha(0.92f), t.radiusSmall);
+  MakeCaption(full.GetObject(), "Texto Lleno", RectLayout::Fill(6), "own.hint.full", t.textSmall, t.gold, true)
+      .style.wrap = false;
+  full.GetObject().SetActive(false);
+  quick.fullNote = &full.GetObject();
 
   // The current kind's button and the field's picture take the kind's colour.
   quick.aspecto = [&truths, &dares, &badge, &watermark](bool verdad) {
     const Theme& t = Theme::Current();
     for (auto [button, colour, on] : {std::tuple{&truths, kTruthColour, verdad}, {&dares, kDareColour, !verdad}}) {
       auto* p = button->GetObject().Get<Panel>();
-      p->topColor = on ? Color::Lerp(colour, Color::Hex(0xFFFFFF), 0.2f) : t.surfaceRaised;
+      Label* text = ButtonText(button->GetObject());
+      if (t.highContrast) {
+        // The fill stays black: the kind shows in the outline.
+        p->borderColor = on ? colour : t.text;
+        p->borderWidth = on ? 6 : 3;
+        continue;
+      }
+      p->topColor = on ? Color::Lerp(colour, t.background, 0.1f) : t.surfaceRaised;
       p->color = on ? Color::Lerp(colour, t.background, 0.35f) : t.surface;
+      if (text) {
+        text->style.color = on ? t.InkOn(p->color) : t.text;
+        text->style.shadowOffset = text->style.color == t.textDark ? Vec2{0, 0} : Vec2{0, -2};
+      }
     }
     badge.color = verdad ? kTruthColour : kDareColour;
     watermark.color = (verdad ? kTruthColour : kDareColour).WithAlpha(0.07f);
   };
-  quick.aspecto(true);
 
   auto& ideas = tab.Add<InfinityVoR>();
   ideas.verdades = InfinityTruths(ResourceDir() + "/content", CurrentLanguage(*root.GetScene().GetEngine().GetPlatform().device));
@@ -335,6 +356,14 @@ void BuildQuickTab(Object& card, Object& root, OwnDeckPanel& panel, SoundClick& 
     quick.CambiarAVerdad();
     field.SetText(text);
   });
+
+  // The ideas are truths: the dares side offers none.
+  quick.aspecto = [paint = quick.aspecto, &idea, &suggestion](bool verdad) {
+    paint(verdad);
+    idea.GetObject().SetActive(verdad);
+    if (!verdad) suggestion.SetActive(false);
+  };
+  quick.aspecto(true);
 
   MakeCaption(tab, "Pista Rapido", Top(968, {600, 44}), "own.quick.hint", t.textSmall, t.textMuted).style.wrap = false;
   Object& question = BuildClearQuestion(root, quick, click);

@@ -1,6 +1,7 @@
 #include "players/OwnLists.h"
 
 #include "game-state/Keys.h"
+#include "game-state/OwnEntries.h"
 
 engine::ListKeys OwnListKeys(VoR kind) { return kind == VoR::Verdad ? keys::OwnTruths : keys::OwnDares; }
 
@@ -8,7 +9,7 @@ std::vector<std::string> StoredOwnEntries(engine::PreferenceStore& prefs, VoR ki
   engine::NumberedList list(prefs, OwnListKeys(kind));
   std::vector<std::string> out;
   for (int n = 1, top = list.TopSlot(); n <= top; ++n)
-    if (std::string text = list.Slot(n); !text.empty()) out.push_back(std::move(text));
+    if (std::string text = own::EntryText(list.Slot(n)); !text.empty()) out.push_back(std::move(text));
   return out;
 }
 

@@ -139,6 +139,11 @@ void BuildNameField(Object& card, playersBottle& roster, RosterPanel& panel, Sou
   Button& add = MakeIconButton(card, "Añadir Jugador", RectLayout::At({1, 1}, {100, 92}, {-30 - 50, -158}),
                                "icons/plus.svg", ButtonStyle::Primary);
   OnTap(add, &click, [&roster] { roster.AñadirPLayersBotella(); });
+  // Enter adds the name as the add control does; both leave the typing in the field for the next name.
+  field.onSubmit = [&roster, &add] {
+    if (add.IsUsable()) roster.AñadirPLayersBotella();
+  };
+  add.keepsTyping = &field;
   roster.addButton = &add;
 }
 

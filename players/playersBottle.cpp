@@ -50,16 +50,7 @@ void playersBottle::Start() {
     SoloMostrar();
 }
 
-// Enter in the name field adds the name, as the add control would.
-void playersBottle::Update() {
-  if (!typing_ || !inputPlayers || inputPlayers->Focused()) return;
-  const auto& keysDown = GetInput().editKeys;
-  if (std::find(keysDown.begin(), keysDown.end(), engine::EditKey::Enter) == keysDown.end()) return;
-  if (addButton && addButton->IsUsable()) AñadirPLayersBotella();
-}
-
 void playersBottle::LateUpdate() {
-  typing_ = inputPlayers && inputPlayers->Focused();
   // A scroll bar only where there is something to scroll.
   if (scroll && scroll->bar) scroll->bar->GetObject().SetActive(scroll->Range() > 0);
 }

@@ -52,7 +52,6 @@ class playersBottle : public engine::Behaviour {
   engine::Label* previewStatus = nullptr;
 
   void Start() override;
-  void Update() override;
   void LateUpdate() override;
 
   void AñadirPLayersBotella();
@@ -87,5 +86,4 @@ class playersBottle : public engine::Behaviour {
   RowGrid Grid() const;
 
   Pick pick_ = Pick::None;
-  bool typing_ = false;
 };

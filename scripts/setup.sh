@@ -21,9 +21,11 @@ case "${1:-}" in
   --play) packages+=(zenity xdg-utils libnotify-bin xdg-user-dirs) ;;
   --package) packages+=("${package_tools[@]}") ;;
   # openssl and libssl-dev: the report tests' own HTTPS server; xclip reads the clipboard in the window tests;
-  # sqlite3 and time: the store's kill test and the hostile values; clang: the fuzz targets.
+  # sqlite3 and time: the store's kill test and the hostile values; clang: the fuzz targets; debootstrap: the
+  # fresh Debian root that play.sh is tried in.
   --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openssl libssl-dev
-                      xdg-user-dirs xclip sqlite3 time clang libclang-rt-14-dev imagemagick "${package_tools[@]}") ;;
+                      xdg-user-dirs xclip sqlite3 time clang libclang-rt-14-dev imagemagick debootstrap
+                      "${package_tools[@]}") ;;
   # dpkg-dev unpacks apt-get source; tcl makes SQLite's single-file source; nodejs and npm run the browser
   # tests (puppeteer-core) against chromium.
   --web) packages+=(emscripten dpkg-dev tcl vorbis-tools chromium fonts-dejavu-core)
@@ -43,6 +45,12 @@ fi
 
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo > /dev/null; then
+    echo "setup: these Debian packages are missing: ${missing[*]}" >&2
+    echo "setup: there is no sudo here; as root, run:  $(realpath "$0") ${1:-}" >&2
+    echo "setup: (or: apt-get install --no-install-recommends ${missing[*]})" >&2
+    exit 1
+  fi
   sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"

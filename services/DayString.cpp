@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -73,7 +74,64 @@ std::string DiaString(const engine::LocalDate& date, GameLanguage language) {
          std::to_string(date.day);
 }
 
-bool SameDay(std::string_view stored, std::string_view today) {
-  if (std::count(stored.begin(), stored.end(), ':') == 2) return stored == today.substr(0, today.rfind(':'));
-  return stored == today;
+namespace {
+
+constexpr GameLanguage kCalendars[] = {GameLanguage::Spanish, GameLanguage::English, GameLanguage::Portuguese,
+                                       GameLanguage::French,  GameLanguage::Italian, GameLanguage::Indonesian,
+                                       GameLanguage::Russian, GameLanguage::German};
+
+template <class Names>
+int IndexIn(const Names& names, std::string_view name) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (name == names[i]) return static_cast<int>(i);
+  return -1;
+}
+
+// A stored day as numbers, whichever of the eight languages named it; fields that are not there or not
+// read stay -1 (the day of the month was not stored by older builds).
+struct StoredDay {
+  int weekday = -1, month = -1, year = -1, day = -1;
+};
+
+bool Number(std::string_view text, int& out) {
+  if (text.empty() || text.size() > 6) return false;
+  int v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  out = v;
+  return true;
+}
+
+bool ReadDay(std::string_view stored, StoredDay& out) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    std::size_t colon = stored.find(':', start);
+    parts.push_back(stored.substr(start, colon == std::string_view::npos ? colon : colon - start));
+    if (colon == std::string_view::npos) break;
+    start = colon + 1;
+  }
+  if (parts.size() != 3 && parts.size() != 4) return false;
+  for (GameLanguage language : kCalendars) {
+    const Calendar& c = CalendarOf(language);
+    int weekday = IndexIn(c.weekdays, parts[0]), month = IndexIn(c.months, parts[1]);
+    if (weekday < 0 || month < 0) continue;
+    out.weekday = weekday;
+    out.month = month + 1;
+    break;
+  }
+  if (out.month < 0 || !Number(parts[2], out.year)) return false;
+  return parts.size() == 3 || Number(parts[3], out.day);
+}
+
+}  // namespace
+
+bool SameDay(std::string_view stored, const engine::LocalDate& today) {
+  StoredDay d;
+  // Anything else is no day at all, and so never today.
+  if (!ReadDay(stored, d)) return false;
+  if (d.month != today.month || d.year != (today.year < 0 ? -today.year : today.year)) return false;
+  // Without the day of the month, as older builds read it: the same weekday of that month.
+  return d.day < 0 ? d.weekday == today.weekday : d.day == today.day;
 }

@@ -12,6 +12,7 @@
 // every language outside the eight.
 std::string DiaString(const engine::LocalDate& date, GameLanguage language);
 
-// Whether a stored day string names the same day as today's. A string stored before the day of the month
+// Whether a stored day string names today, as dates: the names may be those of any of the eight
+// languages, so that changing the language is not a new day. A string stored before the day of the month
 // was added ("Monday:January:2024") is read as the counter read it then: the same weekday, month and year.
-bool SameDay(std::string_view stored, std::string_view today);
+bool SameDay(std::string_view stored, const engine::LocalDate& today);

@@ -5,6 +5,8 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "game-state/Keys.h"
+#include "game-ui/LinkOffer.h"
+#include "game-state/StoredLimits.h"
 #include "services/DayString.h"
 
 void Inicount::ComproCali() {
@@ -16,8 +18,8 @@ void Inicount::ComproCali() {
 
   if (Oldtiempo.empty()) {
     Prefs().SetString(keys::OldTime, NowTime);
-  } else if (!SameDay(Oldtiempo, NowTime)) {
-    Prefs().SetInt(keys::IniCounter, Prefs().GetInt(keys::IniCounter) + 1);
+  } else if (!SameDay(Oldtiempo, today)) {
+    stored::CountOne(Prefs(), keys::IniCounter);
     Prefs().SetString(keys::OldTime, NowTime);
   }
 
@@ -36,8 +38,8 @@ void Inicount::MostrarPanel() {
 }
 
 void Inicount::Calificar() {
-  if (GetPlatform().browser && !storePage.empty()) GetPlatform().browser->Open(storePage);
-  Prefs().SetInt(keys::califi, 1);
+  // Rated only when the store page opened; otherwise the page is offered to copy.
+  if (OpenLink(*this, storePage)) Prefs().SetInt(keys::califi, 1);
 }
 
 void Inicount::AhoraNo() { Prefs().SetInt(keys::IniCounter, 0); }

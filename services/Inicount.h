@@ -27,4 +27,6 @@ class Inicount : public engine::Behaviour {
   // Not now: counting starts again.
   void AhoraNo();
   void MostrarPanel();
+  // Whether this start counted the day that asks for a rating: the panel opens, or has opened.
+  bool Asking() const { return IniCount == 2; }
 };

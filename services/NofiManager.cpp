@@ -1,6 +1,10 @@
 #include "services/NofiManager.h"
 
+#include "engine/core/PreferenceStore.h"
 #include "engine/platform/Platform.h"
+#include "game-state/Keys.h"
+
+bool RemindersOn(engine::PreferenceStore& prefs) { return prefs.GetInt(keys::sinAvisos) != 1; }
 
 void NofiManager::Start() {
   engine::Platform& p = GetPlatform();
@@ -47,6 +51,6 @@ void NofiManager::OnApplicationPause(bool paused) {
   engine::Notifications* n = GetPlatform().notifications;
   if (!n) return;
   n->CancelAll();
-  if (!paused) return;
+  if (!paused || !RemindersOn(Prefs())) return;
   n->Send({Showtime * 24.0 * 3600.0, Titulo, Contenido, kSmallIconColor, 0});
 }

@@ -58,7 +58,7 @@ void BuildConfirmation(Object& card, Reporte& report, animatorPanel& closer, Sou
   cover.raycastTarget = true;
   Object& c = cover.GetObject();
   Image& check = MakeImage(c, "Icono", RectLayout::At({0.5f, 0.5f}, {150, 150}, {0, 240}), "icons/check.svg");
-  check.color = t.success;
+  check.color = t.successText;
   MakeCaption(c, "Titulo", RectLayout::At({0.5f, 0.5f}, {560, 70}, {0, 110}), "report.sent.title", t.textTitle, t.text,
               true);
   MakeCaption(c, "Texto", RectLayout::At({0.5f, 0.5f}, {540, 120}, {0, -10}), "report.sent.text", t.textBody,
@@ -111,6 +111,9 @@ Object& BuildReportPanel(Object& parent) {
   Object& sending = StatusLine(card, "Enviando", "icons/clock.svg", t.accent);
   StatusText(sending, "Texto", "report.sending");
   report.sendingPanel = &sending;
+  Object& empty = StatusLine(card, "Falta Descripcion", "icons/info.svg", t.gold);
+  StatusText(empty, "Texto", "report.needText");
+  report.emptyPanel = &empty;
   Object& failed = StatusLine(card, "Fallo Reporte", "icons/cross.svg", t.danger);
   for (const char* key : {"report.fail.unreachable", "report.fail.timeout", "report.fail.tls", "report.fail.refused",
                           "report.fail.other"})

@@ -70,7 +70,7 @@ ShareToast& BuildShareToast(Object& parent) {
   Object& o = panel.GetObject();
   auto& toast = o.Add<ShareToast>();
   Image& ok = MakeImage(o, "Icono", RectLayout::At({0, 0.5f}, {52, 52}, {52, 0}), "icons/check.svg");
-  ok.color = t.success;
+  ok.color = t.successText;
   toast.okIcon = &ok.GetObject();
   Image& fail = MakeImage(o, "Icono Fallo", RectLayout::At({0, 0.5f}, {52, 52}, {52, 0}), "icons/cross.svg");
   fail.color = t.danger;

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameClock.h"
@@ -54,6 +57,9 @@ class Engine {
   // Application settings that scenes ask for.
   int targetFrameRate = 60;
   bool keepScreenAwake = false;
+  // Things that happen at most once per run of the program, whatever the scenes do in between: true the
+  // first time `what` is asked, false after; forgotten when the program ends.
+  bool FirstInRun(std::string_view what) { return doneInRun_.emplace(what).second; }
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -71,6 +77,7 @@ class Engine {
   Input input_;
   SceneManager scenes_;
   bool quitRequested_ = false;
+  std::set<std::string, std::less<>> doneInRun_;
   double wake_ = 0;
   mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;

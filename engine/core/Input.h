@@ -32,6 +32,10 @@ class Input {
   std::string composition;      // text being composed by an input method, not yet typed
   std::vector<EditKey> editKeys;
   std::vector<NavKey> navKeys;
+  // The mouse wheel or a touchpad's two-finger scroll in this frame, in notches (y > 0 away from the user,
+  // x > 0 to the right), over the canvas point wheelAt.
+  Vec2 wheel;
+  Vec2 wheelAt;
 
   void EndFrame() {
     pointerEvents.clear();
@@ -39,6 +43,7 @@ class Input {
     text.clear();
     editKeys.clear();
     navKeys.clear();
+    wheel = {0, 0};
   }
 };
 

@@ -67,11 +67,16 @@ struct Sinks {
   std::shared_ptr<RecordSink> record = std::make_shared<RecordSink>();
   std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
   std::shared_ptr<spdlog::logger> logger;
+  // A player who starts the game in a shell sees what went wrong; the file keeps everything.
+  spdlog::level::level_enum consoleLevel = spdlog::level::warn;
+  bool consoleOn = true;
   Sinks() {
     logger = std::make_shared<spdlog::logger>("brindalia", spdlog::sinks_init_list{record, console});
     logger->set_pattern("[%H:%M:%S.%e] %^%l%$ %v");
     logger->flush_on(spdlog::level::info);  // a crash or a kill keeps every line written so far
+    console->set_level(consoleLevel);
   }
+  void ApplyConsole() { console->set_level(consoleOn ? consoleLevel : spdlog::level::off); }
 };
 
 Sinks& S() {
@@ -107,6 +112,14 @@ bool Log::Contains(std::string_view part) {
 
 void Log::Clear() { S().record->Clear(); }
 
-void Log::SetConsole(bool on) { S().console->set_level(on ? spdlog::level::trace : spdlog::level::off); }
+void Log::SetConsole(bool on) {
+  S().consoleOn = on;
+  S().ApplyConsole();
+}
+
+void Log::SetVerbose(bool all) {
+  S().consoleLevel = all ? spdlog::level::trace : spdlog::level::warn;
+  S().ApplyConsole();
+}
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// The engine's log: every line goes to spdlog (the console, and a file when one is set) and to a short
-// in-memory record that tests read back. Never shown to the players.
+// The engine's log: every line goes to spdlog (the file when one is set, and the console: warnings and
+// errors only, unless verbose) and to a short in-memory record that tests read back. Never shown to the
+// players.
 class Log {
  public:
   static void Info(std::string_view line);
@@ -22,6 +23,8 @@ class Log {
   static void Clear();
   // Silences the console (tests keep their output readable); the record is kept.
   static void SetConsole(bool on);
+  // The console shows every line, not only warnings and errors.
+  static void SetVerbose(bool all);
 };
 
 }  // namespace engine

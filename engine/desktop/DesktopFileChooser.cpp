@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/desktop/Launcher.h"
@@ -75,6 +74,26 @@ std::vector<std::string> DesktopFileChooser::SaveCommand(const std::string& sugg
   return {};
 }
 
+DesktopFileChooser::~DesktopFileChooser() { Finish(); }
+
+void DesktopFileChooser::Finish() {
+  if (dialog_) dialog_->Stop();
+  if (worker_.joinable()) worker_.join();
+  dialog_.reset();
+}
+
+void DesktopFileChooser::Start(std::vector<std::string> command, std::function<void(const std::string&)> withChoice) {
+  // One dialog at a time: one still open from an earlier choice is closed.
+  Finish();
+  dialog_ = std::make_shared<ChildHandle>();
+  // The dialog blocks until the user is done: it and the reading or writing stay off the main thread.
+  worker_ = std::thread([command = std::move(command), withChoice = std::move(withChoice), dialog = dialog_] {
+    // No time-out: the user takes what time they need; closing the chooser closes the dialog.
+    auto out = RunForOutput(command, dialog.get(), 0);  // nothing when the user cancelled or it was closed
+    withChoice(out ? FirstLine(*out) : std::string());
+  });
+}
+
 Answer<OpenedFile> DesktopFileChooser::OpenFile(const FileFilter& filter, std::size_t maxBytes) {
   Answer<OpenedFile> answer;
   std::vector<std::string> command = OpenCommand(filter);
@@ -83,13 +102,11 @@ Answer<OpenedFile> DesktopFileChooser::OpenFile(const FileFilter& filter, std::s
     answer.Set({});
     return answer;
   }
-  // The dialog blocks until the user is done: it and the reading stay off the main thread.
-  std::thread([this, answer, command, maxBytes]() mutable {
+  Start(std::move(command), [toMain = toMain_, answer, maxBytes](const std::string& path) {
     OpenedFile file;
-    auto out = RunForOutput(command);  // nothing when the user cancelled
-    if (out && !FirstLine(*out).empty()) file = ReadChosenFile(FirstLine(*out), maxBytes);
-    toMain_([answer, file = std::move(file)]() mutable { answer.Set(std::move(file)); });
-  }).detach();
+    if (!path.empty()) file = ReadChosenFile(path, maxBytes);
+    toMain([answer, file = std::move(file)]() mutable { answer.Set(std::move(file)); });
+  });
   return answer;
 }
 
@@ -102,16 +119,15 @@ Answer<SavedFile> DesktopFileChooser::SaveFile(const std::string& suggestedName,
     answer.Set({});
     return answer;
   }
-  std::thread([this, answer, command, content = std::move(content)]() mutable {
+  Start(std::move(command), [toMain = toMain_, answer, content = std::move(content)](const std::string& path) {
     SavedFile saved;
-    auto out = RunForOutput(command);
-    if (out && !FirstLine(*out).empty()) {
+    if (!path.empty()) {
       saved.chosen = true;
-      saved.path = FirstLine(*out);
+      saved.path = path;
       saved.written = WriteChosenFile(saved.path, content);
     }
-    toMain_([answer, saved]() mutable { answer.Set(saved); });
-  }).detach();
+    toMain([answer, saved]() mutable { answer.Set(saved); });
+  });
   return answer;
 }
 

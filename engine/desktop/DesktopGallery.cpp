@@ -80,7 +80,7 @@ Answer<GalleryPick> DesktopGallery::PickImage(const std::string& mimeFilter, int
   // the main thread. Decoding needs no renderer.
   worker_ = std::thread([this, answer, command, maxSide, chooser = chooser_]() mutable {
     GalleryPick pick;
-    auto out = RunForOutput(command, chooser.get());  // nothing when the user cancelled
+    auto out = RunForOutput(command, chooser.get(), 0);  // nothing when the user cancelled; no time-out for a user
     if (out && !FirstLine(*out).empty()) {
       pick.picked = true;
       pick.path = FirstLine(*out);

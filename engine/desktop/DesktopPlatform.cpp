@@ -76,11 +76,15 @@ DesktopPlatform::DesktopPlatform(const Options& options) : services_(std::make_u
                        &s.push,   &s.review, &s.share,  &s.browser, &s.network,  &s.http,    &s.speech,
                        &s.clipboard};
   platform_.fileChooser = &s.fileChooser;
+  // Without an endpoint there is no push service to check or to fail.
+  if (options.pushEndpoint.empty()) platform_.push = nullptr;
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
 
 SdlImages& DesktopPlatform::GetImages() { return services_->images; }
+
+std::size_t DesktopPlatform::GetAudioPeakBytes() const { return services_->audio.PeakBytes(); }
 
 void DesktopPlatform::SetMainThreadPoster(std::function<void(std::function<void()>)> poster) {
   std::lock_guard lock(services_->door->mutex);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -20,13 +22,19 @@ struct UserTimerReminders::Worker {
   std::deque<std::function<void()>> jobs;
   bool stopping = false;
   bool busy = false;
+  int closingMs;
+  std::chrono::steady_clock::time_point stopBy;
   std::thread thread;
 
-  Worker() : thread([this] { Loop(); }) {}
-  ~Worker() {
+  explicit Worker(int closingPatienceMs) : closingMs(closingPatienceMs), thread([this] { Loop(); }) {}
+  ~Worker() { Close(); }
+  // Lets the asked work finish within the closing time, then ends the thread.
+  void Close() {
+    if (!thread.joinable()) return;
     {
       std::lock_guard lock(mutex);
       stopping = true;
+      stopBy = std::chrono::steady_clock::now() + std::chrono::milliseconds(closingMs);
     }
     wake.notify_all();
     thread.join();
@@ -37,6 +45,14 @@ struct UserTimerReminders::Worker {
       jobs.push_back(std::move(job));
     }
     wake.notify_all();
+  }
+  // How long the job under way may wait for a helper: `usual`, or once the game is closing what is left of
+  // the time the closing gives them all together (0: none left).
+  int Patience(int usual) {
+    std::lock_guard lock(mutex);
+    if (!stopping) return usual;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(stopBy - std::chrono::steady_clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, usual));
   }
   void WaitIdle() {
     std::unique_lock lock(mutex);
@@ -60,13 +76,25 @@ struct UserTimerReminders::Worker {
 };
 
 UserTimerReminders::UserTimerReminders(Options options)
-    : options_(std::move(options)), worker_(std::make_unique<Worker>()) {}
+    : options_(std::move(options)), worker_(std::make_unique<Worker>(options_.closingPatienceMs)) {}
 
-UserTimerReminders::~UserTimerReminders() { worker_.reset(); }
+// Closed before it is released: its jobs still ask it for their patience.
+UserTimerReminders::~UserTimerReminders() { worker_->Close(); }
 
 void UserTimerReminders::Do(std::function<void()> job) { worker_->Push(std::move(job)); }
 
 void UserTimerReminders::Flush() { worker_->WaitIdle(); }
+
+RunResult UserTimerReminders::Ask(const std::vector<std::string>& argv) {
+  int patience = worker_->Patience(options_.patienceMs);
+  if (patience <= 0) {
+    Log::Warn("The game is closing: " + argv.front() + " is not asked any more");
+    return {};
+  }
+  RunResult r = Run(argv, patience);
+  if (r.timedOut) Log::Warn(argv.front() + " did not answer within " + std::to_string(patience) + " ms and was stopped");
+  return r;
+}
 
 void UserTimerReminders::RegisterChannel(const NotificationChannel& channel) {
   if (!channels_.emplace(channel.id, channel).second) return;
@@ -81,7 +109,7 @@ Answer<PermissionStatus> UserTimerReminders::RequestPermission() {
 
 bool UserTimerReminders::ManagerReachable() {
   if (checked_ == 0) {
-    RunResult r = Run({options_.systemctl, "--user", "show-environment"});
+    RunResult r = Ask({options_.systemctl, "--user", "show-environment"});
     checked_ = r.started && r.exitCode == 0 ? 1 : -1;
     if (checked_ < 0) Log::Warn("No user service manager (systemctl --user): reminders are not scheduled on this desktop");
   }
@@ -118,7 +146,7 @@ void UserTimerReminders::Send(const LocalNotification& n) {
       return;
     }
     std::string unit = options_.unitPrefix + std::to_string(getpid()) + "-" + std::to_string(++sent_);
-    RunResult r = Run(ScheduleCommand(options_, unit, notifier, n));
+    RunResult r = Ask(ScheduleCommand(options_, unit, notifier, n));
     if (r.started && r.exitCode == 0)
       Log::Info("Reminder " + unit + " in " + std::to_string(static_cast<long long>(n.delaySeconds)) + " s: " + n.title);
     else
@@ -131,7 +159,7 @@ void UserTimerReminders::CancelAll() {
     if (!ManagerReachable()) return;
     // systemctl matches the pattern itself against the loaded units: only this game's timers, also those
     // left by an earlier run.
-    RunResult r = Run({options_.systemctl, "--user", "stop", options_.unitPrefix + "*.timer"});
+    RunResult r = Ask({options_.systemctl, "--user", "stop", options_.unitPrefix + "*.timer"});
     if (!r.started || r.exitCode != 0) Log::Warn("The pending reminders could not be cancelled");
   });
 }

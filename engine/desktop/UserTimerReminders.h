@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/desktop/Launcher.h"
 #include "engine/platform/Notifications.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ namespace engine {
 // log says so once and nothing is scheduled.
 //
 // The service manager is asked on a worker thread, in the order of the calls, so that a frame never
-// waits for it; the destructor lets the asked work finish.
+// waits for it; each call that does not answer in time is killed, and the destructor lets the asked work
+// finish within one shared time (what is still queued then is dropped).
 class UserTimerReminders : public Notifications {
  public:
   struct Options {
@@ -26,6 +28,8 @@ class UserTimerReminders : public Notifications {
     std::string systemdRun = "systemd-run";
     std::string notifySend = "notify-send";
     std::string unitPrefix = "brindalia-reminder-";
+    int patienceMs = kHelperTimeoutMs;  // each call of the service manager
+    int closingPatienceMs = 3000;       // everything still asked when the game closes, together
   };
 
   explicit UserTimerReminders(Options options);
@@ -51,6 +55,7 @@ class UserTimerReminders : public Notifications {
  private:
   struct Worker;
   void Do(std::function<void()> job);
+  RunResult Ask(const std::vector<std::string>& argv);  // on the worker, within the patience
   bool ManagerReachable();
 
   Options options_;

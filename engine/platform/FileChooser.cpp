@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 
@@ -60,27 +60,13 @@ OpenedFile ReadChosenFile(const std::string& path, std::size_t maxBytes) {
 }
 
 bool WriteChosenFile(const std::string& path, const Bytes& content) {
-  std::string temp = path + ".part";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("Cannot write " + path);
-    return false;
-  }
-  std::size_t done = 0;
-  while (done < content.size()) {
-    ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  bool ok = done == content.size() && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    Log::Error("Cannot write " + path);
-  }
-  return ok;
+  // Through the one safe writer: a link or a pipe planted at the temporary name is never written through.
+  std::string problem;
+  if (WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()),
+                         &problem))
+    return true;
+  Log::Error("Cannot write " + path + ": " + problem);
+  return false;
 }
 
 }  // namespace engine

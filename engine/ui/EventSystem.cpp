@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/MainControl.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -89,6 +90,44 @@ void Collect(Scene& scene, Object& o, std::vector<Object*>& out) {
   for (auto& child : o.Children()) Collect(scene, *child, out);
 }
 
+// A tap reaches the control at its centre or in the middle of one of its quarters: a hint laid over a
+// card's centre leaves the card reachable.
+bool ReachableAnywhere(Scene& scene, Object& control) {
+  if (Reachable(scene, control)) return true;
+  Vec2 c[4];
+  control.WorldCorners(c);
+  for (Vec2 corner : c) {
+    Vec2 p = (Centre(control) + corner) / 2;
+    Object* hit = EventSystem::HitTest(scene, p);
+    if (hit && Nearest<Button>(hit) == control.Get<Button>()) return true;
+  }
+  return false;
+}
+
+void FindMainControl(Scene& scene, Object& o, Object*& best, float& bestDistance) {
+  if (!o.ActiveSelf() || o.IsDestroyed()) return;
+  if (auto* g = o.Get<CanvasGroup>(); g && !g->blocksRaycasts) return;
+  if (o.Get<MainControl>()) {
+    auto* button = o.Get<Button>();
+    if (button && button->IsUsable() && ReachableAnywhere(scene, o)) {
+      float d = (Centre(o) - Scene::Canvas().Center()).Length();
+      if (d < bestDistance) {
+        best = &o;
+        bestDistance = d;
+      }
+    }
+  }
+  for (auto& child : o.Children()) FindMainControl(scene, *child, best, bestDistance);
+}
+
+// The main control a tap can reach, nearest the middle of the canvas; null when none is marked or shown.
+Object* MainControlOf(Scene& scene) {
+  Object* best = nullptr;
+  float distance = 1e9f;
+  FindMainControl(scene, scene.Root(), best, distance);
+  return best;
+}
+
 // Brings a control scrolled out of sight to the middle of its view.
 void ScrollIntoView(Scene& scene, Object& control) {
   ScrollView* view = ScrolledAway(scene, control);
@@ -117,9 +156,10 @@ void EventSystem::Navigate(Scene& scene, NavKey key) {
   auto at = std::find(controls.begin(), controls.end(), scene.keyFocus);
   if (at == controls.end()) scene.keyFocus = nullptr;
   if (key == NavKey::Activate) {
+    if (!scene.keyFocus) scene.keyFocus = MainControlOf(scene);
     if (!scene.keyFocus) return;
     if (auto* field = scene.keyFocus->Get<InputField>()) SetFocus(field);
-    else if (auto* button = scene.keyFocus->Get<Button>(); button && button->IsUsable()) button->Click();
+    else if (auto* button = scene.keyFocus->Get<Button>(); button && button->IsUsable()) Press(scene, *button);
     return;
   }
   if (controls.empty()) return;
@@ -133,6 +173,20 @@ void EventSystem::Navigate(Scene& scene, NavKey key) {
   Log::Info("Keyboard on: " + scene.keyFocus->name);
 }
 
+// The wheel scrolls the innermost view under the pointer that can move, a list inside a page first; a
+// sideways view (the carousel) takes the wheel's turn too.
+void EventSystem::Wheel(Scene& scene, Vec2 notches, Vec2 at) {
+  for (Object* o = HitTest(scene, at); o; o = o->Parent()) {
+    auto* view = o->Get<ScrollView>();
+    if (!view || !view->enabled || view->Range() <= 0) continue;
+    float along = view->horizontal ? (notches.x != 0 ? notches.x : -notches.y) : -notches.y;
+    if (along == 0) continue;
+    float before = view->Value();
+    view->Scroll(along * wheelStep);
+    if (view->Value() != before) return;
+  }
+}
+
 Object* EventSystem::HitTest(Scene& scene, Vec2 p) {
   if (!OnCanvas(p)) return nullptr;  // a tap in a letterbox bar reaches nothing
   Object* hit = nullptr;
@@ -141,6 +195,7 @@ Object* EventSystem::HitTest(Scene& scene, Vec2 p) {
 }
 
 void EventSystem::Reset() {
+  ringOn_ = nullptr;
   pressed_ = nullptr;
   pressedField_ = nullptr;
   dragView_ = nullptr;
@@ -177,6 +232,7 @@ void EventSystem::Dispatch(Scene& scene, Input& input) {
       case PointerEvent::Kind::Up: PointerUp(scene, e.position); break;
     }
   }
+  if (input.wheel.x != 0 || input.wheel.y != 0) Wheel(scene, input.wheel, input.wheelAt);
   InputField* before = focused_;
   for (NavKey key : input.navKeys) Navigate(scene, key);
   // A field the keyboard just went into starts taking typing from the next frame: the Enter that opened
@@ -187,11 +243,28 @@ void EventSystem::Dispatch(Scene& scene, Input& input) {
     Object* f = scene.keyFocus;
     if (f->IsDestroyed() || !f->ActiveInHierarchy() || !(Reachable(scene, *f) || ScrolledAway(scene, *f))) scene.keyFocus = nullptr;
   }
+  // Once the keyboard is in use, a new screen puts it on its main control.
+  if (!input.navKeys.empty()) keyboardUsed_ = true;
+  if (!scene.keyFocus && keyboardUsed_) scene.keyFocus = MainControlOf(scene);
+  // A field the keyboard ring lands on takes typing at once, however the ring got there.
+  if (scene.keyFocus != ringOn_) {
+    ringOn_ = scene.keyFocus;
+    if (auto* field = ringOn_ ? scene.keyFocus->Get<InputField>() : nullptr) {
+      SetFocus(field);
+      justOpened = true;
+    }
+  }
   if (focused_ && !justOpened) {
     InputField* field = focused_;
     field->TakeInput(input.text, input.editKeys, input.composition);
     if (!field->Focused()) SetFocus(nullptr);
   }
+}
+
+void EventSystem::Press(Scene& scene, Button& button) {
+  InputField* field = button.keepsTyping;
+  button.Click();
+  if (field && StillThere(scene, field) && field->GetObject().ActiveInHierarchy()) SetFocus(field);
 }
 
 void EventSystem::PointerDown(Scene& scene, Vec2 p) {
@@ -204,7 +277,8 @@ void EventSystem::PointerDown(Scene& scene, Vec2 p) {
   if (pressed_) pressed_->SetPressed(true);
   pressedField_ = hit ? hit->Get<InputField>() : nullptr;
   dragView_ = Nearest<ScrollView>(hit);
-  if (focused_ && pressedField_ != focused_) SetFocus(nullptr);
+  bool keeps = pressed_ && pressed_->keepsTyping == focused_;
+  if (focused_ && pressedField_ != focused_ && !keeps) SetFocus(nullptr);
 }
 
 void EventSystem::PointerMove(Scene& scene, Vec2 p) {
@@ -227,7 +301,7 @@ void EventSystem::PointerUp(Scene& scene, Vec2 p) {
   if (dragging_ && dragView_ && StillThere(scene, dragView_)) dragView_->EndDrag();
   if (pressed_ && StillThere(scene, pressed_)) {
     pressed_->SetPressed(false);
-    if (Nearest<Button>(HitTest(scene, p)) == pressed_) pressed_->Click();
+    if (Nearest<Button>(HitTest(scene, p)) == pressed_) Press(scene, *pressed_);
   }
   if (pressedField_ && StillThere(scene, pressedField_) && HitTest(scene, p) == &pressedField_->GetObject())
     SetFocus(pressedField_);

@@ -29,6 +29,8 @@ class EventSystem {
   std::function<void(bool on)> onTextInput;
   // Canvas units a finger must move before a press becomes a drag.
   float dragThreshold = 12;
+  // Canvas units one notch of the wheel scrolls.
+  float wheelStep = 80;
 
  private:
   void Reset();
@@ -38,12 +40,17 @@ class EventSystem {
   void PointerUp(Scene& scene, Vec2 p);
   void SetFocus(InputField* field);
   void Navigate(Scene& scene, NavKey key);
+  void Wheel(Scene& scene, Vec2 notches, Vec2 at);
+  // A control used by tap or keyboard, and then the field it keeps the typing in, if any.
+  void Press(Scene& scene, Button& button);
 
   const Scene* scene_ = nullptr;
   Button* pressed_ = nullptr;
   InputField* pressedField_ = nullptr;
   ScrollView* dragView_ = nullptr;
   InputField* focused_ = nullptr;
+  const Object* ringOn_ = nullptr;  // where the keyboard ring was at the last frame
+  bool keyboardUsed_ = false;  // keyboard play began: screens that show put the keyboard on their main control
   bool down_ = false;
   bool dragging_ = false;
   Vec2 downAt_, lastAt_;

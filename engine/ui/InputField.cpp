@@ -53,7 +53,11 @@ void InputField::TakeInput(const std::string& typed, const std::vector<EditKey>&
     if (k == EditKey::Backspace) PopCodePoint(next);
     if (k == EditKey::Enter) {
       if (multiLine) next += "\n";
-      else {
+      else if (onSubmit) {
+        SetText(next);
+        onSubmit();
+        next = text;
+      } else {
         SetText(next);
         Focus(false);
         return;

@@ -18,7 +18,7 @@ class InputField : public Graphic {
   int maxLength = 0;  // characters; 0 for no limit
   bool multiLine = false;
   TextStyle style;
-  Color placeholderColor{1, 1, 1, 0.45f};
+  Color placeholderColor{1, 1, 1, 0.75f};
   float cornerRadius = 18;
   float borderWidth = 2;
   Color borderColor{1, 1, 1, 0.25f};
@@ -28,6 +28,9 @@ class InputField : public Graphic {
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;
   std::function<void()> onLimitReached;  // typing or pasting ran into maxLength and was cut
+  // Enter in a single-line field that has this runs it and keeps the typing in the field, so that the
+  // next entry can follow at once (a list's add); without it, Enter ends the edit.
+  std::function<void()> onSubmit;
 
   InputField() { raycastTarget = true; }
   void SetText(std::string value);

@@ -23,6 +23,13 @@ float ScrollView::Range() const {
   return std::max(0.0f, horizontal ? inner.x - view.x : inner.y - view.y);
 }
 
+void ScrollView::Scroll(float units) {
+  float range = Range();
+  if (range <= 0) return;
+  velocity_ = 0;
+  SetValue(Value() + units / range);
+}
+
 void ScrollView::BeginDrag() {
   dragging_ = true;
   velocity_ = 0;

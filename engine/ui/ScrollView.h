@@ -23,6 +23,8 @@ class ScrollView : public Behaviour {
   // How far the content can move, in canvas units.
   float Range() const;
 
+  // Moves the content by canvas units towards its end (down, or to the right), as a wheel does.
+  void Scroll(float units);
   void BeginDrag();
   void Drag(Vec2 canvasDelta);
   void EndDrag();

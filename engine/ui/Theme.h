@@ -17,6 +17,7 @@ struct Theme {
   Color gold = Color::Hex(0xFFC93C);
   Color accent = Color::Hex(0x22D3EE);
   Color success = Color::Hex(0x2ED47A);
+  Color successText = Color::Hex(0x2ED47A);  // good news as text; high contrast's success is a dark fill
   Color danger = Color::Hex(0xFF5A5F);
   Color text = Color::Hex(0xFFFFFF);
   Color textMuted = Color::Hex(0xC9B8FF);
@@ -38,6 +39,8 @@ struct Theme {
   std::string assetDir;  // folder of the SVG art, sounds and fonts
 
   std::string Asset(const std::string& relative) const { return assetDir + "/" + relative; }
+  // The text colour (light or dark) that reads best on a fill.
+  Color InkOn(Color fill) const;
   static Theme& Current();
   // Black and near-black surfaces with light texts and accents: every text colour at 7:1 or more against
   // every surface colour.

@@ -28,7 +28,7 @@ Look HighContrastLook(ButtonStyle style) {
   switch (style) {
     case ButtonStyle::Primary: return {black, black, t.text, t.primary};
     case ButtonStyle::Secondary: return {black, black, t.text, t.text};
-    case ButtonStyle::Success: return {t.success, t.success, t.text, Color::Hex(0x5CE69A)};
+    case ButtonStyle::Success: return {t.success, t.success, t.text, t.successText};
     case ButtonStyle::Danger: return {Color::Hex(0x7A0A0E), Color::Hex(0x7A0A0E), t.text, t.danger};
     case ButtonStyle::Gold: return {t.gold, t.gold, t.textDark, t.text};
     case ButtonStyle::Ghost: return {black, black, t.text, t.text};
@@ -40,10 +40,11 @@ Look LookOf(ButtonStyle style) {
   const Theme& t = Theme::Current();
   if (t.highContrast) return HighContrastLook(style);
   switch (style) {
-    case ButtonStyle::Primary: return {Color::Hex(0xFF5C95), t.primaryDeep, t.text};
+    // Fills dark enough for white text at 4.5:1 or more from their top to their bottom.
+    case ButtonStyle::Primary: return {Color::Hex(0xD6246A), Color::Hex(0xB0124F), t.text};
     case ButtonStyle::Secondary: return {t.surfaceRaised, t.surface, t.text};
-    case ButtonStyle::Success: return {Color::Hex(0x4BE08F), Color::Hex(0x1FA85E), t.text};
-    case ButtonStyle::Danger: return {Color::Hex(0xFF7A7E), Color::Hex(0xD9363C), t.text};
+    case ButtonStyle::Success: return {Color::Hex(0x1A8548), Color::Hex(0x146B3A), t.text};
+    case ButtonStyle::Danger: return {Color::Hex(0xCC3338), Color::Hex(0xA8252A), t.text};
     case ButtonStyle::Gold: return {Color::Hex(0xFFD966), Color::Hex(0xF0A500), t.textDark};
     case ButtonStyle::Ghost: return {{1, 1, 1, 0.10f}, {1, 1, 1, 0.06f}, t.text};
   }
@@ -145,7 +146,7 @@ InputField& MakeInput(Object& parent, std::string name, const RectLayout& layout
   f.color = {0, 0, 0, 0.28f};
   f.style.size = t.textBody;
   f.style.color = t.text;
-  f.placeholderColor = t.textMuted.WithAlpha(0.7f);
+  f.placeholderColor = t.textMuted;
   f.focusBorderColor = t.primary;
   return f;
 }

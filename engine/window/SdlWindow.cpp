@@ -26,6 +26,15 @@ bool IsSoftwareRenderer(SDL_Renderer* r) {
 
 }  // namespace
 
+bool SdlWindow::ReachesDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!driver) return false;
+  if (asked && SDL_strcasecmp(asked, driver) == 0) return true;
+  return SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
+
 SdlWindow::SdlWindow(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("The video system cannot start: ") + SDL_GetError());
@@ -201,6 +210,14 @@ bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
         }
         break;
       case SDL_TEXTINPUT: in.text += e.text.text; break;
+      case SDL_MOUSEWHEEL: {
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        in.wheel = in.wheel + Vec2{e.wheel.preciseX, e.wheel.preciseY} * flip;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        in.wheelAt = ToCanvas(painter, static_cast<float>(mx), static_cast<float>(my));
+        break;
+      }
       case SDL_TEXTEDITING: in.composition = e.edit.text; break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;

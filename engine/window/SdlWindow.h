@@ -40,6 +40,10 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
+  // Starts the video system and says whether it reached a display: without one SDL falls back to
+  // drawing nowhere. A driver named in SDL_VIDEODRIVER counts as asked for.
+  static bool ReachesDisplay();
+
   bool Ok() const { return renderer_ != nullptr; }
   SDL_Renderer* Renderer() const { return renderer_; }
   SDL_Window* Window() const { return window_; }

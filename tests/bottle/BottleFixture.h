@@ -26,9 +26,10 @@ class BottleGame {
     bool named = true;
     std::uint64_t seed = 7;
     std::function<void(engine::PreferenceStore&)> plant;  // last writes before the scene starts
+    bool render = false;                                  // draw every frame (pictures of the screen)
   };
 
-  explicit BottleGame(const Setup& s) : h({s.language, s.seed}) { Start(s); }
+  explicit BottleGame(const Setup& s) : h({s.language, s.seed, s.render}) { Start(s); }
   BottleGame() : BottleGame(Setup{}) {}
 
   void Start(const Setup& s) {
@@ -73,6 +74,7 @@ class BottleGame {
     truth ? Truth() : Dare();
     std::string shown = h.Text(truth ? "Verdad" : "Reto");
     TapIn(truth ? "Panel Verdad" : "Panel Reto", done ? "Button Cumplido" : "Button No Cumplido");
+    if (!done && h.Visible("Panel Perdiste")) h.TapIn("Panel Perdiste", "Button Ok");  // the forfeit is taken
     return shown;
   }
   bool TapIn(const std::string& panel, const std::string& control) { return h.TapIn(panel, control); }

@@ -156,6 +156,13 @@ TEST(LeavingTheGame, AGameInProgressAsksFirst) {
   g.h.Back();
   EXPECT_TRUE(g.h.Visible("Panel Abandonar"));
   EXPECT_EQ(g.h.SceneIndex(), scene::Game);
+  g.h.AdvanceGame(0.5);
+  g.h.Back();
+  g.h.AdvanceGame(1);
+  EXPECT_FALSE(g.h.Visible("Panel Abandonar")) << "a second back closes the question: before, it stayed";
+  EXPECT_EQ(g.h.SceneIndex(), scene::Game);
+  g.h.Back();
+  g.h.AdvanceGame(0.5);
   ASSERT_TRUE(g.h.Tap("Seguir Jugando"));
   g.h.AdvanceGame(1);
   EXPECT_FALSE(g.h.Visible("Panel Abandonar"));

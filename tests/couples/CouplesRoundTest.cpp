@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Animation.h"
 #include "tests/couples/CouplesFixture.h"
+#include "game-state/ResourceDir.h"
 #include "tests/support/LabelFit.h"
 
 namespace {
@@ -181,8 +182,11 @@ TEST(CouplesRound, AnEmptyListLeavesItsQuestionMarkInTheSentence) {
   EXPECT_EQ(r.h.Text("Verdad"), "Juan, do you like1 ??");
 }
 
-TEST(CouplesRound, TheEntryShownIsTheLastNonEmptyOneAmongTheFirstDrawn) {
+TEST(CouplesRound, WithFreshPromptsOffTheEntryShownIsTheLastNonEmptyOneAmongTheFirstDrawn) {
   CouplesRound r({{"Ana"}, {"Juan"}, couples::Normal, "en_US"});
+  r.h.Prefs().SetInt(keys::repite, 1);
+  r.h.Load(scene::Couples);
+  r.h.Frame();
   r.Decks({{"verdadesIngleS", {"one", "", "three", ""}}, {"retosIngleS", {"", ""}}});
   r.DrawPair();
   r.h.Rand().Script({2});  // entries 0 and 1: the first is the last with text
@@ -197,16 +201,21 @@ TEST(CouplesRound, TheEntryShownIsTheLastNonEmptyOneAmongTheFirstDrawn) {
   EXPECT_TRUE(r.StartUsable()) << "and the next round can start";
 }
 
-TEST(CouplesRound, ALanguageOutsideTheEightLeavesTheRoundAndThePromptsAloneButNamesStillFlash) {
-  CouplesRound r({{"Ana", "Eva"}, {"Juan", "Luis"}, couples::Normal, "ja_JP"});
+TEST(CouplesRound, ALanguageOutsideTheEightPlaysTheEnglishRound) {
+  CouplesRound r({{"Ana", "Eva"}, {"Juan", "Luis"}, couples::Normal, "nl_NL"});
   r.DrawPair();
-  EXPECT_EQ(r.h.Text("Ronda"), "");
+  EXPECT_EQ(r.h.Text("Ronda"), "Round 1");
   EXPECT_NE(r.h.Text("Hombre"), "?");
   EXPECT_NE(r.h.Text("Mujer"), "?");
   r.h.Tap("Button Verdad");
+  std::string truth = r.h.Text("Verdad");
+  EXPECT_TRUE(truth.starts_with(r.h.Text("Hombre") + ", ") && truth.ends_with(r.h.Text("Mujer") + "?")) << truth;
   r.h.Tap("Button Reto");
-  EXPECT_EQ(r.h.Text("Verdad"), "");
-  EXPECT_EQ(r.h.Text("Reto"), "");
+  EXPECT_TRUE(r.h.Text("Reto").starts_with(r.h.Text("Mujer") + " ")) << "a Dutch device taps Dare and gets an English dare";
+  const auto& english = CoupleDecks::Shipped(ResourceDir() + "/content").decks.at("retosIngleS");
+  EXPECT_TRUE(std::any_of(english.begin(), english.end(), [&](const std::string& e) {
+    return r.h.Text("Reto").find(" " + e + " ") != std::string::npos;
+  }));
   EXPECT_TRUE(r.StartUsable());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game-state/Config.h"
 #include "game-state/Modes.h"
+#include "services/Inicount.h"
 #include "tests/menu/MenuTestSupport.h"
 
 using engine::Log;
@@ -234,7 +235,11 @@ TEST(MainMenu, TheBackKeyAsksBeforeLeaving) {
   h.Back();
   EXPECT_TRUE(h.Visible("Panel Salir"));
   h.Back();
-  EXPECT_TRUE(h.Visible("Panel Salir")) << "a second press leaves it open";
+  h.AdvanceGame(1);
+  EXPECT_FALSE(h.Visible("Panel Salir")) << "a second press closes it, as Escape closes every panel";
+  EXPECT_FALSE(h.GetEngine().QuitRequested());
+  h.Back();
+  h.AdvanceGame(0.5);
   ASSERT_TRUE(h.Tap("Quedarme"));
   h.AdvanceGame(1);
   EXPECT_FALSE(h.Visible("Panel Salir"));
@@ -243,6 +248,25 @@ TEST(MainMenu, TheBackKeyAsksBeforeLeaving) {
   h.AdvanceGame(0.5);
   ASSERT_TRUE(h.Tap("Salir Juego"));
   EXPECT_TRUE(h.GetEngine().QuitRequested());
+}
+
+// The carousel has a way back to the title, where quick play is: its control and the back key.
+TEST(MainMenu, TheCarouselGoesBackToTheTitleAndQuickPlayIsThereAgain) {
+  Harness h;
+  LoadMenu(h);
+  for (bool byKey : {true, false}) {
+    ASSERT_TRUE(h.Tap("Boton Jugar"));
+    h.AdvanceGame(12);
+    ASSERT_TRUE(h.Visible("ModSelct"));
+    if (byKey) h.Back();
+    else ASSERT_TRUE(h.Tap("Volver Inicio"));
+    h.AdvanceGame(2);
+    EXPECT_FALSE(h.Visible("ModSelct")) << (byKey ? "before: back asked to quit" : "before: there was no control");
+    EXPECT_FALSE(h.Visible("Panel Salir"));
+    EXPECT_TRUE(h.Visible("Boton Jugar"));
+    h.AdvanceReal(1);
+  }
+  ASSERT_TRUE(h.Tap("Juego Rapido")) << "quick play is reachable again";
 }
 
 // Back closes the topmost open panel first; only the bare menu asks whether to quit.
@@ -328,6 +352,31 @@ TEST(MainMenu, RatingWithoutAReviewFlowDoesNothing) {
   h.AdvanceGame(3);
   EXPECT_EQ(Requests(h), 0);
   EXPECT_EQ(h.Prefs().GetInt(keys::califi), 0);
+}
+
+// Rating where nothing shows the store (no browser took its page): the page to copy, and not rated.
+TEST(MainMenu, RatingThatShowsNothingOffersTheStorePageAndKeepsTheStar) {
+  Harness h;
+  h.Platform().reviewShown = false;
+  h.Platform().browserOpens = false;
+  FuncioButt& menu = LoadMenu(h);
+  h.AdvanceReal(1);
+  ASSERT_TRUE(h.Tap("rateButton"));
+  h.AdvanceGame(2);
+  EXPECT_TRUE(h.Visible("Panel Enlace")) << "before: nothing visible";
+  EXPECT_EQ(h.Text("Texto Enlace"), menu.storePage);
+  EXPECT_EQ(h.Prefs().GetInt(keys::califi), 0) << "before: marked rated";
+
+  // The rating panel's "Rate it" goes the same way.
+  Inicount& counter = *h.Get<Inicount>("Calificacion");
+  h.Find("Panel Enlace")->SetActive(false);
+  counter.Calificar();
+  h.Frame();
+  EXPECT_TRUE(h.Visible("Panel Enlace"));
+  EXPECT_EQ(h.Prefs().GetInt(keys::califi), 0);
+  h.Platform().browserOpens = true;
+  counter.Calificar();
+  EXPECT_EQ(h.Prefs().GetInt(keys::califi), 1);
 }
 
 // A link that no browser takes says so and offers the address to copy, instead of doing nothing.

@@ -252,6 +252,55 @@ TEST(LanguagePanel, TheChoiceIsRecordedAndPlaysFromTheMenuBuiltAgain) {
   EXPECT_EQ(Caption(h, "Boton Jugar"), "Play");
 }
 
+// device locale, the device's own choice offered (empty: only the two), the Play caption once it is taken
+struct DeviceLanguageCase {
+  const char* locale;
+  const char* offered;
+  const char* play;
+};
+
+class LanguagePanelOffers : public ::testing::TestWithParam<DeviceLanguageCase> {};
+
+TEST_P(LanguagePanelOffers, TheDevicesLanguageBesideSpanishAndEnglish) {
+  const DeviceLanguageCase& c = GetParam();
+  Harness h(Lang(c.locale));
+  StubGameScene(h);
+  h.Load(scene::Menu);
+  h.AdvanceGame(1);
+  ASSERT_TRUE(h.Visible("Panel Idioma"));
+  EXPECT_TRUE(h.Visible("Español"));
+  EXPECT_TRUE(h.Visible("Ingles"));
+  if (!*c.offered) {
+    EXPECT_FALSE(h.Visible("Idioma Dispositivo"));
+    return;
+  }
+  ASSERT_TRUE(h.Visible("Idioma Dispositivo")) << "before: only Español and English";
+  EXPECT_EQ(Caption(h, "Idioma Dispositivo"), c.offered);
+  ASSERT_TRUE(h.Tap("Idioma Dispositivo"));
+  h.Frame();
+  EXPECT_EQ(Caption(h, "Boton Jugar"), c.play);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LanguagePanelOffers,
+                         ::testing::Values(DeviceLanguageCase{"de_DE", "Deutsch", "Spielen"},
+                                           DeviceLanguageCase{"ru_RU", "Русский", "Играть"},
+                                           DeviceLanguageCase{"fr_FR", "Français", "Jouer"},
+                                           DeviceLanguageCase{"es_ES", "", ""}, DeviceLanguageCase{"en_US", "", ""},
+                                           DeviceLanguageCase{"nl_NL", "", ""}));
+
+// Closed without a choice, the game stays in the device's language.
+TEST(LanguagePanel, ClosedWithoutAChoiceTheDevicesLanguageStays) {
+  Harness h(Lang("de_DE"));
+  StubGameScene(h);
+  h.Load(scene::Menu);
+  h.AdvanceGame(1);
+  h.Back();
+  h.AdvanceGame(1);
+  h.Load(scene::Menu);
+  h.Frame();
+  EXPECT_EQ(Caption(h, "Boton Jugar"), "Spielen");
+}
+
 TEST(PromotionPanel, OpensFromSixRoundsForTwentyFourSecondsInPlaceOfTheTitle) {
   Harness h;
   h.Prefs().SetInt(keys::Rounds, 5);
@@ -272,6 +321,37 @@ TEST(PromotionPanel, OpensFromSixRoundsForTwentyFourSecondsInPlaceOfTheTitle) {
   h.AdvanceGame(0.3);
   EXPECT_FALSE(h.Visible("PanelGameDowload"));
   EXPECT_TRUE(h.Visible("Inicio"));
+}
+
+TEST(PromotionPanel, OpensAtMostOncePerRunAndNeverInTheVisitThatAsksForARating) {
+  Harness h;
+  h.Prefs().SetInt(keys::Rounds, 40);
+  LoadMenu(h);
+  ASSERT_TRUE(h.Visible("PanelGameDowload"));
+  // The confetti falls behind the card: the card, with its close control, is drawn last.
+  engine::Object* panel = h.Find("PanelGameDowload");
+  EXPECT_EQ(panel->Children().back().get(), h.Find("Cerrar Descarga")->Parent()) << "before: confetti over the close";
+  h.AdvanceReal(TapGuard::kRealSeconds + 0.05);
+  ASSERT_TRUE(h.Tap("Cerrar Descarga"));
+  for (int visit = 0; visit < 3; ++visit) {
+    LoadMenu(h);  // back from a game, the settings, the form…
+    h.AdvanceGame(1);
+    EXPECT_FALSE(h.Visible("PanelGameDowload")) << "before: it came back at every menu";
+  }
+
+  Harness rated;
+  rated.Prefs().SetInt(keys::Rounds, 40);
+  rated.Prefs().SetInt(keys::IniCounter, 2);
+  rated.Prefs().SetString(keys::OldTime, "Monday:January:2024:15");
+  rated.Platform().today = {2024, 1, 16, 2};
+  LoadMenu(rated);
+  rated.AdvanceGame(1);
+  EXPECT_FALSE(rated.Visible("PanelGameDowload")) << "before: the rating prompt followed straight after it";
+  rated.AdvanceGame(5);
+  EXPECT_TRUE(rated.Visible("PanelCalifi"));
+  LoadMenu(rated);
+  rated.AdvanceGame(1);
+  EXPECT_TRUE(rated.Visible("PanelGameDowload")) << "a later visit of the same run may show it once";
 }
 
 // It pops up on its own where Quick play sits: a tap that was meant for the menu does nothing.

@@ -42,11 +42,18 @@ TEST_P(MenuScreens, RenderInEachLanguage) {
   shot("sheet");
   h.Back();  // closes the sheet
   h.AdvanceGame(1);
+  h.Back();  // back to the title
+  h.AdvanceGame(2);
+  h.AdvanceReal(2);
+  shot("title-again");
   h.Back();
   h.AdvanceGame(2);
   shot("exit");
   h.Tap("Quedarme");
   h.AdvanceGame(1);
+  h.Tap("Boton Jugar");
+  h.AdvanceGame(12);
+  CentreCard(h, "Carta caliente");
   h.Tap("Carta caliente");
   h.AdvanceGame(3);
   h.Tap("Jugar Sin Nombres");

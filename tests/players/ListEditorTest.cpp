@@ -138,8 +138,8 @@ TEST(ListEditor, ShowingTheListAgainPicksUpWhatTheQuickEditorWrote) {
   OwnDeckFixture f({{"A", "B"}, {}});
   f.OpenQuick();
   f.QuickAdd("quick");
-  EXPECT_EQ(f.Str("V1"), "1.- quick\n");
+  EXPECT_EQ(f.Str("V1"), "A") << "the quick tab never writes over the list";
   f.h.Tap("Pestaña Lista");
-  EXPECT_EQ(f.RowTexts(VoR::Verdad), (std::vector<std::string>{"1.- quick\n", "B"}));
-  EXPECT_EQ(f.Int(keys::verdacount), 2);
+  EXPECT_EQ(f.RowTexts(VoR::Verdad), (std::vector<std::string>{"A", "B", "quick"}));
+  EXPECT_EQ(f.Int(keys::verdacount), 3);
 }

@@ -8,6 +8,8 @@
 #include <random>
 
 #include "engine/render/TextLayout.h"
+#include "game-state/ResourceDir.h"
+#include "game-ui/LabelTable.h"
 #include "game-ui/TraductorMult.h"
 #include "players/ArchivoVoR.h"
 #include "players/OwnDeckFile.h"
@@ -40,7 +42,7 @@ struct Transfer {
   }
   std::string Message() { return f.h.Text("Pista VoR"); }
   std::string Text(const char* key, int truths = 0, int dares = 0) {
-    return ConNumeros(Translated(*f.h.Get<ArchivoVoR>("Content Ui Retos"), key), truths, dares);
+    return ConNumeros(*f.h.Get<ArchivoVoR>("Content Ui Retos"), key, truths, dares);
   }
   TempDir dir;
   OwnDeckFixture f;
@@ -165,7 +167,7 @@ TEST(OwnDeckTransfer, EntriesAreTrimmedCutAndTakenOnce) {
   std::string longLine;
   for (int i = 0; i < 10240 / 2; ++i) longLine += "é";  // 10 KB of two-byte characters
   std::string message = t.Import("deck.json", Deck({"  Who?\n", "old", "Who?", "line\none\ttab", longLine}, {"\x01 x \x7f"}));
-  EXPECT_EQ(message, "Imported 3 truths and 1 dares");
+  EXPECT_EQ(message, "Imported 3 truths and 1 dare");
   std::vector<std::string> rows = t.f.RowTexts(VoR::Verdad);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[1], "Who?");
@@ -180,11 +182,52 @@ TEST(OwnDeckTransfer, AFileThatFitsOnlyPartlyIsRefusedWhole) {
   for (int i = 0; i < kOwnListCapacity - 1; ++i) truths.push_back("t" + std::to_string(i));
   Transfer t({truths, {}});
   EXPECT_EQ(t.Import("deck.json", Deck({"new one", "new two"}, {"dare"})),
-            "Too many: room for 1 truths and 200 dares");
+            "Too many: room for 1 truth and 200 dares");
   EXPECT_EQ(t.f.Int(keys::countVreal), kOwnListCapacity - 1);
   EXPECT_EQ(t.f.Int(keys::countRreal), 0);
-  EXPECT_EQ(t.Import("deck2.json", Deck({"new one"}, {"dare"})), "Imported 1 truths and 1 dares");
+  EXPECT_EQ(t.Import("deck2.json", Deck({"new one"}, {"dare"})), "Imported 1 truth and 1 dare");
 }
+
+// Stored texts as the list tab kept them (as typed) and as an older quick editor kept them.
+TEST(OwnDeckTransfer, ImportingWhatWasJustExportedAddsNothing) {
+  Transfer t({{"Truth  B", " padded "}, {"Dare"}});
+  t.f.h.Prefs().SetString("V3", "3.- Quick truth\n");
+  t.f.h.Prefs().SetInt(keys::countVreal, 3);
+  t.f.h.Prefs().SetInt(keys::verdacount, 3);
+  std::string path = t.Choose("deck.json");
+  ASSERT_TRUE(t.f.h.Tap("Exportar VoR"));
+  t.f.h.Platform().fileChoices.push_back(path);
+  ASSERT_TRUE(t.f.h.Tap("Importar VoR"));
+  EXPECT_EQ(t.Message(), t.Text("own.import.allThere"));
+  EXPECT_EQ(t.f.Int(keys::verdacount), 3);
+  EXPECT_EQ(t.f.Int(keys::retocount), 1);
+}
+
+struct PluralCase {
+  GameLanguage language;
+  int truths, dares;
+  const char* text;
+};
+
+class ImportMessage : public ::testing::TestWithParam<PluralCase> {};
+
+TEST_P(ImportMessage, CountsTakeTheirLanguagesPluralForms) {
+  const PluralCase& c = GetParam();
+  const auto& table = LabelTable::Shipped(ResourceDir() + "/content");
+  EXPECT_EQ(ConNumeros(table.Text("own.import.done", c.language), c.language, c.truths, c.dares), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ImportMessage,
+    ::testing::Values(PluralCase{GameLanguage::English, 2, 1, "Imported 2 truths and 1 dare"},
+                      PluralCase{GameLanguage::English, 1, 0, "Imported 1 truth and 0 dares"},
+                      PluralCase{GameLanguage::Spanish, 1, 3, "Importado: 1 verdad y 3 retos"},
+                      PluralCase{GameLanguage::French, 0, 2, "Importé : 0 vérité et 2 défis"},
+                      PluralCase{GameLanguage::Russian, 1, 3, "Импортировано: 1 вопрос и 3 задания"},
+                      PluralCase{GameLanguage::Russian, 11, 22, "Импортировано: 11 вопросов и 22 задания"},
+                      PluralCase{GameLanguage::Russian, 21, 5, "Импортировано: 21 вопрос и 5 заданий"},
+                      PluralCase{GameLanguage::German, 1, 2, "Importiert: 1 Frage und 2 Aufgaben"},
+                      PluralCase{GameLanguage::Indonesian, 1, 2, "Diimpor: 1 jujur dan 2 tantangan"}));
 
 TEST(OwnDeckTransfer, CancelledChooserFailedWritesAndNothingToExport) {
   Transfer empty;

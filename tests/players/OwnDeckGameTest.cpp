@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     Stores, OwnListInGame,
     ::testing::Values(
         ReadCase{"QuickEntryAboveTheTopSlot", {{"V1", "1.- a\n"}, {"V2", "2.- b\n"}, {"V3", "3.- c\n"}}, 2, 2,
-                 {"1.- a\n", "2.- b\n"}},
+                 {"a", "b"}},  // an older quick editor's entries show without number and line feed
         ReadCase{"SlotsWipedByTheQuickClear", {{"V1", ""}, {"V2", ""}}, 2, 2, {}},
         ReadCase{"CountShortOfTheFilledSlots", {{"V1", "a"}, {"V2", "b"}, {"V3", "c"}}, 3, 2, {"a", "b"}},
         ReadCase{"ABlankEntry", {{"V1", "  "}, {"V2", "x"}}, 2, 2, {"x"}},

@@ -64,13 +64,14 @@ TEST(OwnDeckLook, EveryMessageFitsItsLineInEveryLanguage) {
        {"own.hint.more", "own.hint.ready", "own.hint.full", "own.export.nothing", "own.export.done", "own.export.failed",
         "own.import.done", "own.import.unreadable", "own.import.tooLarge", "own.import.notText", "own.import.notDeck",
         "own.import.newer", "own.import.tooMany", "own.import.empty", "own.import.allThere"}},
-      {"Aviso Formulario", {"own.form.joinedDares", "own.form.joinedTruths", "own.form.full"}}};
+      {"Aviso Formulario",
+       {"own.form.joinedDares", "own.form.joinedTruths", "own.form.full", "own.form.fillAll", "own.form.nothingNew"}}};
   for (const Line& line : lines) {
     engine::Label& label = *f.h.Get<engine::Label>(line.label);
     engine::Vec2 box = label.GetObject().Size();
     for (const char* key : line.keys)
-      for (const std::string& text : table.Get(key)) {
-        std::string shown = ConNumeros(text, kOwnListCapacity, kOwnListCapacity);
+      for (int l = 0; l < 8; ++l) {
+        std::string shown = ConNumeros(table.Get(key)[l], static_cast<GameLanguage>(l), kOwnListCapacity, kOwnListCapacity);
         auto laid = engine::LayoutText(fonts, shown, label.style, 1.0f, static_cast<int>(box.x - 2 * label.padding),
                                        static_cast<int>(box.y - 2 * label.padding));
         EXPECT_TRUE(laid.fits && laid.pixelSize >= label.style.size * 0.8f)

@@ -153,10 +153,46 @@ TEST(PromptForm, AcceptedDaresAreStoredJoinTheOwnDeckAndOpenTheTruths) {
   // Through the list editor's add: the slots, the counters and the rows.
   EXPECT_EQ(f.Str("R1"), "Canta");
   EXPECT_EQ(f.Str("R3"), "Salta");
-  EXPECT_EQ(f.Int(keys::countRreal), 3);
-  EXPECT_EQ(f.Int(keys::retocount), 3);
-  EXPECT_EQ(f.h.Find("Content Retos")->Children().size(), 3u);
-  EXPECT_EQ(f.h.Text("Aviso Formulario"), "3 retos añadidos a «Los tuyos»");
+  // Then the 15 ideas, as the hint says: typed, or the suggestion shown.
+  EXPECT_EQ(f.Str("R4"), "Hacer 8 flexiones de pecho");
+  EXPECT_EQ(f.Str("R5"), "Mi propio reto");
+  EXPECT_EQ(f.Int(keys::countRreal), 18);
+  EXPECT_EQ(f.Int(keys::retocount), 18);
+  EXPECT_EQ(f.h.Find("Content Retos")->Children().size(), 18u);
+  EXPECT_EQ(f.h.Text("Aviso Formulario"), "18 retos más en «Los tuyos»");
+}
+
+TEST(PromptForm, TheTruthIdeasStayShownWhenTheirPanelAppears) {
+  Form f("en_US", 1);
+  f.h.AdvanceGame(InputData::kSetDelay + 0.1);
+  f.Fill("R", 1, {"Sing"});
+  ASSERT_TRUE(f.h.Tap("Guardar Retos"));
+  f.h.Frame();
+  ASSERT_TRUE(f.h.Visible("PVP7"));
+  EXPECT_EQ(f.Placeholder("PVP7"), "When was the last time you cried?") << "before: the waiting text came back";
+  EXPECT_EQ(f.Placeholder("PVP1"), f.Str("VerdadP1"));
+}
+
+TEST(PromptForm, AReopenedFormStartsEmptyAndASecondSaveAddsNothingTwice) {
+  Form f("en_US", 2);  // no ideas: only the typed entries join
+  f.Fill("R", 2, {"Sing", "Jump"});
+  ASSERT_TRUE(f.h.Tap("Guardar Retos"));
+  f.Fill("V", 1, {"Who?"});
+  ASSERT_TRUE(f.h.Tap("Guardar Verdades"));
+  f.h.AdvanceGame(InputData::kLeaveDelay + 0.1);
+  f.h.Find(kPromptFormPanel)->SetActive(false);
+  f.Open();
+  EXPECT_EQ(f.h.Get<engine::InputField>("iR1")->text, "") << "before: the fields kept last time's text";
+  EXPECT_EQ(f.h.Get<engine::InputField>("iV1")->text, "");
+  f.Fill("R", 2, {"Sing", "Dance"});
+  ASSERT_TRUE(f.h.Tap("Guardar Retos"));
+  EXPECT_EQ(f.Int(keys::retocount), 3) << "Sing was there already";
+  EXPECT_EQ(f.Str("R3"), "Dance");
+  EXPECT_EQ(f.h.Text("Aviso Formulario"), "Added to Your own: 1 dare");
+  f.Fill("V", 1, {"Who?"});
+  ASSERT_TRUE(f.h.Tap("Guardar Verdades"));
+  EXPECT_EQ(f.Int(keys::verdacount), 1);
+  EXPECT_EQ(f.h.Text("Aviso Formulario"), Form::Scene("own.form.nothingNew"));
 }
 
 TEST(PromptForm, AnEmptyEntryKeepsThePanelAndStoresOnlyThePromptSlots) {
@@ -169,7 +205,7 @@ TEST(PromptForm, AnEmptyEntryKeepsThePanelAndStoresOnlyThePromptSlots) {
   EXPECT_FALSE(f.h.Visible("VerdaInterfa"));
   EXPECT_EQ(f.Str("RetoP4"), "typed");
   EXPECT_EQ(f.Int(keys::countRreal), 0) << "nothing joins the own deck";
-  EXPECT_EQ(f.h.Text("Aviso Formulario"), "");
+  EXPECT_EQ(f.h.Text("Aviso Formulario"), Form::Scene("own.form.fillAll")) << "before: nothing was said";
 }
 
 TEST(PromptForm, AcceptedTruthsAreStoredJoinTheOwnDeckAndTheMenuOpens) {
@@ -186,8 +222,9 @@ TEST(PromptForm, AcceptedTruthsAreStoredJoinTheOwnDeckAndTheMenuOpens) {
   EXPECT_EQ(f.Str("Veto1"), "Who?");
   EXPECT_EQ(f.Str("Veto2"), "Why?");
   EXPECT_EQ(f.Str("V2"), "Why?");
-  EXPECT_EQ(f.Int(keys::verdacount), 2);
-  EXPECT_EQ(f.h.Text("Aviso Formulario"), "2 truths added to Your own");
+  EXPECT_EQ(f.Str("V9"), "When was the last time you cried?") << "the ideas join after the entries";
+  EXPECT_EQ(f.Int(keys::verdacount), 17);
+  EXPECT_EQ(f.h.Text("Aviso Formulario"), "Added to Your own: 17 truths");
   EXPECT_FALSE(f.h.Get<engine::Button>("Guardar Verdades")->IsUsable()) << "accepted once";
   f.h.AdvanceGame(InputData::kLeaveDelay - 0.1);
   EXPECT_EQ(f.h.SceneIndex(), kTestScene);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bottle/GetbotteP.h"
+#include "engine/ui/ScrollView.h"
 #include "game-state/Modes.h"
 #include "tests/menu/MenuTestSupport.h"
 #include "tests/players/RosterFixture.h"
@@ -135,4 +136,22 @@ TEST(RosterFlow, FromItsMenuEntryTheRosterIsAnEditorWithADoneControl) {
   EXPECT_FALSE(h.Visible(kRosterPanel));
   EXPECT_EQ(h.Prefs().GetString("j1"), "Ana");
   EXPECT_EQ(h.SceneIndex(), scene::Menu);
+}
+
+// A full roster scrolls with the mouse wheel over its rows, down and back up.
+TEST(RosterFlow, TheWheelScrollsAFullRoster) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= 15; ++i) names.push_back("Player " + std::to_string(i));
+  RosterFixture r({names});
+  r.OpenFromEntry();
+  r.Pass(playersBottle::kFirstRefresh + 0.5);
+  engine::ScrollView& view = *r.Editor().scroll;
+  ASSERT_GT(view.Range(), 0) << "fifteen rows need scrolling";
+  engine::Vec2 c[4];
+  view.GetObject().WorldCorners(c);
+  engine::Vec2 over = (c[0] + c[2]) / 2;
+  r.h.Wheel(over, -2);
+  EXPECT_GT(view.Value(), 0) << "towards the user shows the rows below";
+  r.h.Wheel(over, 10);
+  EXPECT_EQ(view.Value(), 0) << "and away from the user the first rows again";
 }

@@ -113,3 +113,40 @@ TEST(GameReminder, AFinishedGameSetsTheFortyTwoHourReminderUntilTheGameIsLeft) {
   ASSERT_EQ(g.h.Platform().pending.size(), 1u);
   EXPECT_EQ(g.h.Platform().pending[0].title, "Es ist Zeit, Spaß zu haben");
 }
+
+// The Reminders switch of More settings: on at first; off removes the reminder set on an earlier visit
+// and sets none, neither on leaving nor after a game; on again sets them as before.
+class RemindersSwitch : public ::testing::Test {
+ protected:
+  Harness h;
+  void SetUp() override {
+    LoadMenu(h);
+    h.Platform().pending.push_back({5 * kDay, "left from last time", "", kGreen, 0});
+    h.Find("Panel Settings")->SetActive(true);
+    h.Frame();
+    ASSERT_TRUE(h.Tap("Mas Ajustes"));
+    h.Frame();
+  }
+  bool ShowsOn() { return h.Find("Fila Avisos")->Find("Encendido")->ActiveInHierarchy(); }
+};
+
+TEST_F(RemindersSwitch, IsOnAtFirstAndOffCancelsThePendingOneAndSetsNone) {
+  EXPECT_TRUE(ShowsOn());
+  ASSERT_TRUE(h.TapIn("Fila Avisos", "Interruptor"));
+  EXPECT_FALSE(ShowsOn());
+  EXPECT_EQ(h.Prefs().GetInt(keys::sinAvisos), 1);
+  EXPECT_TRUE(h.Platform().pending.empty()) << "the reminder from an earlier visit is cancelled";
+  h.GetEngine().SetPaused(true);
+  EXPECT_TRUE(h.Platform().pending.empty()) << "leaving sets none";
+  h.Find("Menu")->Add<Notificacion>().Notifi();
+  EXPECT_TRUE(h.Platform().pending.empty()) << "nor the one after a game";
+}
+
+TEST_F(RemindersSwitch, OnAgainSetsTheReminderOnLeaving) {
+  ASSERT_TRUE(h.TapIn("Fila Avisos", "Interruptor"));
+  ASSERT_TRUE(h.TapIn("Fila Avisos", "Interruptor"));
+  EXPECT_TRUE(ShowsOn());
+  EXPECT_EQ(h.Prefs().Values().count("sinAvisos"), 0u) << "back to what a fresh store reads";
+  h.GetEngine().SetPaused(true);
+  EXPECT_EQ(h.Platform().pending.size(), 1u);
+}

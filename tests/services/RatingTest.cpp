@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game-state/Config.h"
@@ -88,6 +90,34 @@ TEST_F(DaysOfUse, TwoMondaysOfOneMonthAreTwoDaysAndAnOldDayStringStillReads) {
   StartOn(kMon15);
   StartOn(kMon22);
   EXPECT_EQ(Counter(), 2) << "a week later is another day";
+}
+
+// The day is compared as a date: the names of another language, or of an older string, name the same day.
+TEST_F(DaysOfUse, ChangingTheLanguageOnOneDayIsNotANewDay) {
+  StartOn(kMon15);
+  for (const char* locale : {"es_ES", "fr_FR", "ru_RU", "de_DE", "en_US"}) {
+    h.SetLanguage(locale);
+    StartOn(kMon15);
+    EXPECT_EQ(Counter(), 0) << locale << ": before, the names were compared as text";
+  }
+  h.SetLanguage("de_DE");
+  StartOn(kTue16);
+  EXPECT_EQ(Counter(), 1);
+  EXPECT_EQ(h.Prefs().GetString(keys::OldTime), "Dienstag:Januar:2024:16");
+  h.SetLanguage("es_ES");
+  StartOn(kTue16);
+  EXPECT_EQ(Counter(), 1);
+  h.Prefs().SetString(keys::OldTime, "martes:enero:2024");  // an older string, in Spanish
+  h.SetLanguage("en_US");
+  StartOn(kTue16);
+  EXPECT_EQ(Counter(), 1);
+}
+
+TEST_F(DaysOfUse, ACounterAtItsTopStaysThereOnANewDay) {
+  Counter(std::numeric_limits<int>::max());
+  h.Prefs().SetString(keys::OldTime, DiaString(kMon15, GameLanguage::English));
+  StartOn(kTue16);  // before: the counter wrapped round, a signed overflow
+  EXPECT_EQ(Counter(), std::numeric_limits<int>::max());
 }
 
 TEST_F(DaysOfUse, RatingOpensTheStorePageAndNotNowStartsCountingAgain) {

@@ -45,7 +45,7 @@ run_case() {
   local out="$root/out-$RANDOM" code seconds peak verdict=ok
   BRINDALIA_RESOURCES=$res /usr/bin/time -f "%e %M" -o "$out.time" \
     bash -c "ulimit -v $memory_limit; exec timeout -s KILL $time_limit \"\$@\"" _ \
-    "$game" --headless --data-dir "$data" --scene "$scene" --quit-after "$run_for" "$@" > "$out" 2>&1
+    "$game" --headless --verbose --data-dir "$data" --scene "$scene" --quit-after "$run_for" "$@" > "$out" 2>&1
   code=$?
   read -r seconds peak < <(tail -n1 "$out.time")
   if [[ $code != "$want" ]]; then verdict="FAILED (exit $code, wanted $want)"

@@ -113,6 +113,13 @@ void Harness::Drag(Vec2 from, Vec2 to, int steps) {
   Frame();
 }
 
+void Harness::Wheel(Vec2 at, float notches) {
+  Input& in = engine_->GetInput();
+  in.wheel = {0, notches};
+  in.wheelAt = at;
+  Frame();
+}
+
 void Harness::Type(const std::string& text) {
   engine_->GetInput().text += text;
   Frame();
@@ -159,6 +166,8 @@ std::string Harness::ArtifactPath(const std::string& file) const {
   std::filesystem::create_directories(dir);
   return (dir / file).string();
 }
+
+engine::Painter& Harness::Painter() { return canvas_->GetPainter(); }
 
 bool Harness::SaveScreenshot(const std::string& file) {
   if (!engine_->ActiveScene()) return false;

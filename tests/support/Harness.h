@@ -14,6 +14,7 @@
 namespace engine {
 class EventSystem;
 class OffscreenCanvas;
+class Painter;
 class SdlImages;
 }  // namespace engine
 
@@ -58,6 +59,7 @@ class Harness {
   void TapAt(engine::Vec2 canvas);
   void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
   void Type(const std::string& text);
+  void Wheel(engine::Vec2 at, float notches);  // y notches, > 0 away from the user
   void Press(engine::EditKey key);
   void Press(engine::NavKey key);  // keyboard play
   void Shake();
@@ -73,6 +75,9 @@ class Harness {
   bool Visible(std::string_view name);
   std::string Text(std::string_view name);  // the label on the named object
   bool SaveScreenshot(const std::string& file);  // under the build folder's screenshots/
+  // The painter of the offscreen canvas the harness draws on (each frame with Options::render).
+  engine::Painter& Painter();
+  engine::OffscreenCanvas& Canvas() { return *canvas_; }  // where frames are drawn offscreen
   std::string ArtifactPath(const std::string& file) const;
 
  private:

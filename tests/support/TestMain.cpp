@@ -24,5 +24,6 @@ int main(int argc, char** argv) {
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetLooks);
   // The log is read by the tests; the console stays quiet unless asked for.
   engine::Log::SetConsole(std::getenv("BRINDALIA_TEST_LOG") != nullptr);
+  engine::Log::SetVerbose(true);
   return RUN_ALL_TESTS();
 }

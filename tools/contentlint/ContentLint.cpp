@@ -11,6 +11,7 @@
 
 #include "bottle/DeckLibrary.h"
 #include "bottle/TurnPanels.h"
+#include "couples/CoupleSentences.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
 #include "game-state/ContentFiles.h"
@@ -26,6 +27,7 @@ namespace {
 // What every language must have at least.
 constexpr std::size_t kPlayableDeckEntries = 60;  // outside Mix: entry 0 of a deck is never drawn there
 constexpr std::size_t kPrizesPerDeck = 15;
+constexpr std::size_t kForfeitsPerDeck = 6;
 constexpr std::size_t kCouplesEntries = 40;
 constexpr std::size_t kInfinityTruths = 29;
 // Near duplicates are looked for among entries of at least this many words: shorter ones differ by
@@ -249,8 +251,15 @@ bool PunctuationAtEdge(const std::string& s) {
 }
 
 bool HasMarker(const std::string& text) {
-  return text.find("[touch]") != std::string::npos || text.find("[drink]") != std::string::npos ||
-         text.find("[timer") != std::string::npos;
+  for (std::string_view marker : {"[touch]", "[drink]", "[timer", "[group]", "[pair]"})
+    if (text.find(marker) != std::string::npos) return true;
+  return false;
+}
+
+std::size_t Count(const std::string& text, std::string_view part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
 }
 
 // One entry in a pool of entries that must all differ.
@@ -277,6 +286,9 @@ class Checker {
 
   bool FitsTurn(const std::string& text) {
     return FitsComfortably(fonts_, text, TurnText::Style(), static_cast<int>(TurnText::kBox.x), static_cast<int>(TurnText::kBox.y));
+  }
+  bool FitsForfeit(const std::string& text) {
+    return FitsComfortably(fonts_, text, ForfeitText::Style(), static_cast<int>(ForfeitText::kBox.x), static_cast<int>(ForfeitText::kBox.y));
   }
   bool FitsPrize(const std::string& text) {
     return FitsComfortably(fonts_, text, PrizeText::Style(), static_cast<int>(PrizeText::kBox.x), static_cast<int>(PrizeText::kBox.y));
@@ -331,6 +343,7 @@ class Checker {
     Infinity(lang, prompts);
     Distinct(prompts, true);
     Prizes(lang);
+    Forfeits(lang);
     Couples(lang);
     Forms(lang);
     Presets(lang);
@@ -363,7 +376,14 @@ class Checker {
           }
           if (HasMarker(text)) Problem(at, "a tag that is not at the start: " + Quote(text));
           if (kind == DeckKind::Truth) Question(at, text, lang, false);
-          if (!FitsTurn(text)) Problem(at, "does not fit the turn panel at 80 % of its font size: " + Quote(text));
+          bool pair = i < tags.size() && tags[i].pair;
+          if (pair && Count(text, kPartnerMark) != 1)
+            Problem(at, "a [pair] entry names its second player once, with " + std::string(kPartnerMark) + ": " + Quote(text));
+          if (!pair && Count(text, kPartnerMark) > 0)
+            Problem(at, std::string(kPartnerMark) + " names a second player in [pair] entries only: " + Quote(text));
+          // Measured with a long name where the second player is named.
+          if (!FitsTurn(NamePartner(text, kManName)))
+            Problem(at, "does not fit the turn panel at 80 % of its font size: " + Quote(text));
           Consent(at, text, i < tags.size() ? &tags[i] : nullptr, kind == DeckKind::Truth);
           pool.push_back({at, text});
         }
@@ -410,10 +430,46 @@ class Checker {
           continue;
         }
         if (LooksLikeDeckTitle(text)) Problem(at, "a title, not a prize: " + Quote(text));
-        NoTags(at, text);
-        if (!FitsPrize(text)) Problem(at, "does not fit the prize panel at 80 % of its font size: " + Quote(text));
-        Consent(at, text, nullptr, false);
-        pool.push_back({at, text});
+        Prompt prize = ListEntry(at, text);
+        if (!FitsPrize(prize.text)) Problem(at, "does not fit the prize panel at 80 % of its font size: " + Quote(prize.text));
+        Consent(at, prize.text, &prize.tags, false);
+        pool.push_back({at, prize.text});
+      }
+    }
+    Distinct(pool, true);
+  }
+
+  // A prize or a forfeit: its markers read as a deck entry's, of which it takes [touch] and [drink] only.
+  Prompt ListEntry(const std::string& at, const std::string& text) {
+    Prompt p = ReadPrompt(text);
+    for (const auto& problem : p.problems) Problem(at, problem);
+    if (p.tags.timerSeconds > 0 || p.tags.group || p.tags.pair || HasMarker(p.text))
+      Problem(at, "takes only the [touch] and [drink] tags, at its start: " + Quote(text));
+    return p;
+  }
+
+  void Forfeits(GameLanguage lang) {
+    std::string path = ForfeitsPath(lang);
+    std::vector<std::string> problems;
+    DeckListTable table = ReadForfeits(dir_, lang, &problems);
+    for (const auto& p : problems) problems_.push_back(p);
+    if (!fs::exists(dir_ + "/" + path)) return;
+    std::vector<PoolEntry> pool;
+    for (const char* deck : kDeckListNames) {
+      const auto& forfeits = table[deck];
+      if (forfeits.size() < kForfeitsPerDeck)
+        Problem(path + " " + deck, std::to_string(forfeits.size()) + " forfeits, " + std::to_string(kForfeitsPerDeck) + " wanted");
+      for (std::size_t i = 0; i < forfeits.size(); ++i) {
+        std::string at = path + " " + deck + " " + std::to_string(i + 1);
+        Prompt forfeit = ListEntry(at, forfeits[i]);
+        if (forfeit.text.empty()) {
+          Problem(at, "empty");
+          continue;
+        }
+        if (!FitsForfeit(forfeit.text))
+          Problem(at, "does not fit the lose card at 80 % of its font size: " + Quote(forfeit.text));
+        Consent(at, forfeit.text, &forfeit.tags, false);
+        pool.push_back({at, forfeit.text});
       }
     }
     Distinct(pool, true);
@@ -433,29 +489,44 @@ class Checker {
           Problem(path, std::to_string(entries.size()) + " entries, " + std::to_string(kCouplesEntries) + " wanted");
         for (std::size_t i = 0; i < entries.size(); ++i) {
           std::string at = path + " entry " + std::to_string(i + 1);
-          const std::string& text = entries[i];
+          Prompt prompt = ReadPrompt(entries[i]);
+          for (const auto& p : prompt.problems) Problem(at, p);
+          const std::string& text = prompt.text;
           if (LooksLikeDeckTitle(text)) Problem(at, "a title line, not an entry: " + Quote(text));
-          NoTags(at, text);
-          if (kind == DeckKind::Truth && (text.find('?') != std::string::npos || text.find("¿") != std::string::npos))
+          if (HasMarker(text)) Problem(at, "a tag that is not at the start: " + Quote(text));
+          if (prompt.tags.timerSeconds > 0) Problem(at, "the couples round keeps no time: " + Quote(entries[i]));
+          bool placed = HasPlaces(text);
+          if (placed) {
+            // A whole sentence: the checks of the sentence put together below say what it needs.
+          } else if (kind == DeckKind::Truth && (text.find('?') != std::string::npos || text.find("¿") != std::string::npos)) {
             Problem(at, "the game adds the question marks: " + Quote(text));
-          else if (PunctuationAtEdge(text))
+          } else if (PunctuationAtEdge(text)) {
             Problem(at, "punctuation at the start or end of a fragment: " + Quote(text));
-          if (kind == DeckKind::Truth) {
+          }
+          if (kind == DeckKind::Truth && !placed) {
             auto cps = engine::DecodeUtf8(text);
             if (!cps.empty() && LowerCodePoint(cps[0]) != cps[0])
               Problem(at, "a truth fragment starts in lower case (it follows the man's name): " + Quote(text));
           }
-          // As the game shows it: "<woman> <dare> <man>", "<man>, ¿<truth> <woman>?".
-          std::string shown = kind == DeckKind::Dare
-                                  ? std::string(kWomanName) + " " + text + " " + kManName
-                                  : std::string(kManName) + ", " + (lang == GameLanguage::Spanish ? "¿" : "") + text + " " +
-                                        kWomanName + "?";
-          if (!FitsTurn(shown)) Problem(at, "with two names, does not fit the turn panel at 80 % of its font size: " + Quote(text));
-          Consent(at, text, nullptr, kind == DeckKind::Truth);
+          // As the game shows it, with the roles either way round.
+          for (bool swapped : {false, true}) {
+            std::string a = swapped ? kManName : kWomanName, b = swapped ? kWomanName : kManName;
+            std::string shown = kind == DeckKind::Dare ? DareSentence(a, text, b) : TruthSentence(a, text, b, lang);
+            for (const auto& p : CoupleSentenceProblems(shown, kind == DeckKind::Truth, lang, a, b)) Problem(at, p);
+            if (!swapped && !FitsTurn(shown))
+              Problem(at, "with two names, does not fit the turn panel at 80 % of its font size: " + Quote(text));
+          }
+          Consent(at, text, &prompt.tags, kind == DeckKind::Truth);
           pool.push_back({at, text});
         }
       }
     Distinct(pool, true);
+  }
+
+  static bool IsExact(GameLanguage lang, const std::string& key, DeckKind kind, std::size_t index) {
+    return std::any_of(std::begin(kExactTexts), std::end(kExactTexts), [&](const ExactText& e) {
+      return e.preset && e.language == lang && key == e.key && e.kind == kind && e.index == index;
+    });
   }
 
   void Exact(bool preset, GameLanguage lang, const DareTruthTable& table, const std::string& path) {
@@ -488,6 +559,11 @@ class Checker {
           if (fragments) {
             std::string shown = std::string(kWomanName) + text + (text.back() == ' ' ? "" : " ") + kManName;
             if (!FitsTurn(shown)) Problem(at, "with two names, does not fit the turn panel at 80 % of its font size: " + Quote(text));
+            // A preset is read between two names; the fixed texts keep their own spaces and marks.
+            if (!IsExact(lang, key, kind, i)) {
+              if (!StartsWith(text, ",")) Problem(at, "a preset starts with a comma, read after a name: " + Quote(text));
+              for (const auto& p : CoupleSentenceProblems(shown, false, lang, kWomanName, kManName)) Problem(at, p);
+            }
           } else {
             if (kind == DeckKind::Truth) Question(at, text, lang, true);
             else if (EndsWith(text, ".")) Problem(at, "a dare ends without a period: " + Quote(text));
@@ -575,6 +651,47 @@ bool LooksLikeDeckTitle(const std::string& line) {
 
 std::vector<std::string> CheckContent(const std::string& contentDir) { return Checker(contentDir).Run(); }
 
+std::vector<std::string> CoupleSentenceProblems(const std::string& sentence, bool truth, GameLanguage language,
+                                                const std::string& first, const std::string& second) {
+  std::vector<std::string> out;
+  auto said = [&](const std::string& what) { out.push_back(what + ": " + Quote(sentence)); };
+  for (const std::string* name : {&first, &second}) {
+    std::size_t n = 0;
+    for (auto at = sentence.find(*name); at != std::string::npos; at = sentence.find(*name, at + name->size())) ++n;
+    if (n != 1) said("put together, the name " + Quote(*name) + " is there " + std::to_string(n) + " times, not once");
+  }
+  if (sentence.find("{a}") != std::string::npos || sentence.find("{b}") != std::string::npos || sentence.find('{') != std::string::npos)
+    said("a place the game does not fill");
+  if (sentence.find("  ") != std::string::npos) said("put together, a doubled space");
+  if (sentence.find(" ,") != std::string::npos) said("put together, a space before a comma");
+  // A capital where a sentence starts: at the start and after ". ", "! ", "? ".
+  auto cps = engine::DecodeUtf8(sentence);
+  bool start = true;
+  for (std::size_t i = 0; i < cps.size(); ++i) {
+    char32_t c = cps[i];
+    if (start && IsWordCodePoint(c)) {
+      if (LowerCodePoint(c) == c && !(c >= '0' && c <= '9')) said("put together, a sentence starts in lower case");
+      start = false;
+    }
+    if ((c == '.' || c == '!' || c == '?') && i + 1 < cps.size() && cps[i + 1] == ' ') start = true;
+  }
+  if (truth) {
+    bool french = language == GameLanguage::French;
+    if (french ? !EndsWith(sentence, "\u00A0?") : !EndsWith(sentence, "?"))
+      said(french ? "a French question ends in a no-break space and \"?\"" : "a question ends in \"?\"");
+    if (language == GameLanguage::Spanish && sentence.find("¿") == std::string::npos) said("a Spanish question holds \"¿\"");
+  } else if (PunctuationAtEdge(sentence) && !EndsWith(sentence, "!")) {
+    said("a dare ends without a mark");
+  }
+  if (language == GameLanguage::French)
+    for (std::size_t i = 1; i < cps.size(); ++i)
+      if ((cps[i] == '?' || cps[i] == '!' || cps[i] == ':' || cps[i] == ';') && cps[i - 1] != 0xA0 && cps[i - 1] != 0x202F) {
+        said("French sets a no-break space before ? ! : ;");
+        break;
+      }
+  return out;
+}
+
 std::vector<std::string> RulesBroken(const std::string& contentDir, GameLanguage language, const std::string& text) {
   LintWords words = ReadLintWords(contentDir, language, [](const std::string&, const std::string&) {});
   return BrokenRules(words, text, EndsWith(text, "?"));
@@ -608,6 +725,12 @@ std::string CountsTable(const std::string& dir) {
   for (const char* deck : kPrizeDecks)
     row(std::string(deck) + " prizes", [&](GameLanguage lang) {
       return Cell(exists("prizes/" + std::string(LanguageCode(lang)) + ".json"), prizes[lang][deck].size());
+    });
+  std::map<GameLanguage, DeckListTable> forfeits;
+  for (GameLanguage lang : kContentLanguages) forfeits[lang] = ReadForfeits(dir, lang, nullptr);
+  for (const char* deck : kDeckListNames)
+    row(std::string(deck) + " forfeits", [&](GameLanguage lang) {
+      return Cell(exists(ForfeitsPath(lang)), forfeits[lang][deck].size());
     });
   for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth})
     for (int level : kCouplesLevels)

@@ -29,6 +29,12 @@ std::optional<std::string> TableInReadme(const std::string& readme);
 // The README with its table replaced, or nothing when it lacks the markers.
 std::optional<std::string> ReadmeWithTable(const std::string& readme, const std::string& table);
 
+// What is wrong with a couples sentence as the game puts it together with the two names: each name
+// once, no doubled spaces, a capital where a sentence starts, and the language's punctuation (a truth
+// ends in "?", after a no-break space in French, and holds the Spanish "¿"; a dare ends without a mark).
+std::vector<std::string> CoupleSentenceProblems(const std::string& sentence, bool truth, GameLanguage language,
+                                                const std::string& first, const std::string& second);
+
 // Lower case for the scripts of the eight languages (Latin with its accents, Cyrillic).
 std::string LowerCase(std::string_view text);
 // A line that names a deck instead of being one of its entries: "Fun — Dares", "Picantes - Retos".

@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <future>
@@ -121,3 +126,58 @@ TEST_F(DesktopFileChooserTest, KdeUsesKdialog) {
   EXPECT_EQ(command[1], "--getsavefilename");
   EXPECT_EQ(command[3], "*.json|Decks");
 }
+
+// Something planted where the export writes its temporary file: neither a link's target nor a pipe is
+// written through, and the export still lands whole.
+class DesktopFileChooserPlanted : public DesktopFileChooserTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DesktopFileChooserPlanted, ExportWritesPastIt) {
+  std::string path = files_.File("deck.json"), part = path + ".part", target = files_.File("target");
+  std::ofstream(target) << "keep";
+  if (std::string(GetParam()) == "link") ASSERT_EQ(symlink(target.c_str(), part.c_str()), 0);
+  else ASSERT_EQ(mkfifo(part.c_str(), 0600), 0);
+  Fake("zenity", path);
+  engine::SavedFile saved = Save("deck.json", "{}\n");
+  EXPECT_TRUE(saved.written);
+  std::ifstream in(path), kept(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "{}\n");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "keep");
+  struct stat st {};
+  EXPECT_NE(lstat(part.c_str(), &st), 0) << "nothing is left at the temporary name";
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, DesktopFileChooserPlanted, ::testing::Values("link", "fifo"));
+
+// The game quits while a dialog is open: the chooser goes, the dialog with it, and its worker has finished
+// before the chooser is gone, so that nothing can answer to it afterwards.
+class DesktopFileChooserQuit : public DesktopFileChooserTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DesktopFileChooserQuit, GoingAwayClosesAnOpenDialogAndWaitsForItsWorker) {
+  std::string fifo = bin_.File("answer");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string script = bin_.File("zenity");
+  std::ofstream(script) << "#!/bin/sh\nread line < '" << fifo << "'\nprintf '%s\\n' \"$line\"\n";
+  chmod(script.c_str(), 0755);
+  signal(SIGPIPE, SIG_IGN);
+  std::atomic<int> posted = 0;
+  int writer = -1;
+  {
+    DesktopFileChooser chooser([&posted](std::function<void()>) { ++posted; });
+    if (GetParam()) chooser.SaveFile("deck.json", kDecks, engine::Bytes{'{', '}'});
+    else chooser.OpenFile(kDecks, 100);
+    // Held open, so that the dialog waits on its answer, not on the end of the file.
+    for (long tries = 0; writer < 0 && tries < 100000000; ++tries) {
+      writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer < 0) sched_yield();
+    }
+    ASSERT_GE(writer, 0) << "the dialog never opened";
+  }
+  int seen = posted;
+  EXPECT_EQ(::write(writer, "/tmp/late.json\n", 15), -1) << "the dialog is still open after the chooser went";
+  EXPECT_EQ(errno, EPIPE);
+  ::close(writer);
+  EXPECT_EQ(posted, seen) << "nothing answers once the chooser is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DesktopFileChooserQuit, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Export" : "Import"; });

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
@@ -170,6 +173,26 @@ TEST_F(FakeServiceManager, TheChannelIsRegisteredOnceAndThePermissionIsGranted) 
 
 // Where this machine has a user service manager, a real timer is made and cancelled (under a name of the
 // test's own, far ahead, so that nothing is ever shown).
+// A service manager that never answers: each call is killed after its time, and closing the game waits
+// for the calls still asked only within its own time.
+TEST_F(FakeServiceManager, AHungServiceManagerHoldsNeitherTheGameNorItsClosing) {
+  ASSERT_EQ(mkfifo(state_.File("never").c_str(), 0600), 0);
+  Script("systemctl", "echo $$ >> \"$STATE/calls\"\n[ \"$2\" = show-environment ] && exit 0\nread x < \"$STATE/never\"");
+  UserTimerReminders::Options o = WithIcon();
+  o.patienceMs = 50;
+  o.closingPatienceMs = 50;
+  {
+    UserTimerReminders reminders(o);
+    reminders.CancelAll();
+    reminders.Flush();
+    EXPECT_EQ(Count("did not answer within 50 ms"), 1);
+    // Still asked when the game closes: the first within what is left of the closing time, the rest dropped.
+    for (int i = 0; i < 20; ++i) reminders.CancelAll();
+  }
+  std::ifstream calls(state_.File("calls"));
+  for (pid_t pid = 0; calls >> pid;) EXPECT_NE(::kill(pid, 0), 0) << "a systemctl outlived the game: " << pid;
+}
+
 TEST(UserTimerReminders, TheRealServiceManagerKeepsAndCancelsTheTimer) {
   auto manager = engine::Run({"systemctl", "--user", "show-environment"});
   if (!manager.started || manager.exitCode != 0) GTEST_SKIP() << "no user service manager on this machine";

@@ -126,3 +126,22 @@ TEST(ScrollView, AHorizontalListShowsWhatLiesRightWhenDraggedLeft) {
   EXPECT_NEAR(list.view->Value(), 0.25f, 0.01f);
   EXPECT_NEAR(list.content->transform.position.x, -list.view->Value() * 1200, 0.5f);
 }
+
+// The mouse wheel (or a touchpad's two-finger scroll) over a list moves it a step a notch: towards the
+// user shows what lies below, away shows what lies above; a sideways list moves right; nothing moves
+// when the pointer is elsewhere.
+TEST(ScrollView, TheWheelOverAListScrollsIt) {
+  List list;
+  list.h.Wheel({360, 640}, -3);  // three notches towards the user
+  EXPECT_FLOAT_EQ(list.view->Value(), 3 * 80.0f / 1200) << "down by three steps";
+  list.h.Wheel({360, 640}, 1);
+  EXPECT_FLOAT_EQ(list.view->Value(), 2 * 80.0f / 1200);
+  list.h.Wheel({360, 640}, 100);
+  EXPECT_EQ(list.view->Value(), 0) << "not past the top";
+  list.h.Wheel({40, 100}, -3);
+  EXPECT_EQ(list.view->Value(), 0) << "the pointer is not over the list";
+
+  List sideways(true);
+  sideways.h.Wheel({360, 640}, -3);
+  EXPECT_FLOAT_EQ(sideways.view->Value(), 3 * 80.0f / 1200) << "a sideways list moves to the right";
+}
