@@ -12,6 +12,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/MainControl.h"
 
 using namespace engine;
 
@@ -223,6 +224,7 @@ TurnPanels BuildTurnPanels(Object& root) {
   out.loseForfeit->GetObject().SetActive(false);
   out.loseOk = &MakeTextButton(lc, "Button Ok", RectLayout::At({0.5f, 0}, {300, 100}, {0, 100}), "game.ok",
                            ButtonStyle::Gold);
+  out.loseOk->GetObject().Add<MainControl>();
 
   Panel& toast = MakePanel(root, "Panel Mensaje", RectLayout::At({0.5f, 1}, {660, 108}, {0, -74}),
                            t.primaryDeep, 52);
