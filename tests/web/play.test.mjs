@@ -30,7 +30,7 @@ function check(ok, what) {
 const log = [];
 const profile = mkdtempSync(join(tmpdir(), "brindalia-web-"));
 const server = await serve(site);
-const url = `http://127.0.0.1:${server.address().port}/`;
+const url = `http://127.0.0.1:${server.address().port}/?verbose`;
 const browser = await launch(profile);
 let page;
 
@@ -66,6 +66,9 @@ try {
   await firstFrame(page);
   await menuReady(0);
   await shot("first-start");
+  const sent = await page.evaluate(() => performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"))
+    .reduce((n, e) => n + e.transferSize, 0));
+  check(sent > 0 && sent < 3e6, `the first visit transfers ${(sent / 1e6).toFixed(2)} MB with gzip, under 3 MB`);
   await at(ENGLISH);
   await sleep(1200);
   await shot("menu");
