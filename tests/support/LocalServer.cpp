@@ -211,7 +211,7 @@ void LocalServer::Handle(int fd) {
     for (const auto& chunk : reply.stream) send(chunk);
   } else if (headerEnd != std::string::npos) {
     send("HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\nContent-Type: " +
-         reply.contentType + "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
+         reply.contentType + (reply.location.empty() ? "" : "\r\nLocation: " + reply.location) + "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
          reply.body);
   }
   if (ssl) {
