@@ -13,6 +13,7 @@
 
 #include "app/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/desktop/DesktopPlatform.h"
@@ -168,12 +169,12 @@ int main(int argc, char** argv) {
 
   auto start = Clock::now(), last = start;
   int shots = 0;
-  bool firstShown = false;
+  bool firstShown = false, screenComplete = false;
   FrameLog frameLog(options.frameLog);
   double plannedSleep = 0;
   for (;;) {
     auto frameStart = Clock::now();
-    const engine::Scene* sceneBefore = engine.ActiveScene();
+    const std::uint64_t sceneBefore = engine.ActiveScene() ? engine.ActiveScene()->Serial() : 0;
     bool open = window.PollEvents(engine, painter);
     wakeQueued = false;  // the frame runs what was posted before it
     double dt = std::chrono::duration<double>(frameStart - last).count();
@@ -201,16 +202,18 @@ int main(int argc, char** argv) {
       engine::Log::Info("First frame shown " + std::to_string(std::lround(since(shown) * 1000)) + " ms after the start");
       window.ShowIcon();
     }
+    // The first screen is complete once a frame went without waiting for art still being drawn.
+    if (drawn && !screenComplete && !painter.AwaitingArt()) {
+      screenComplete = true;
+      engine::Log::Info("Screen complete " + std::to_string(std::lround(since(shown) * 1000)) + " ms after the start");
+    }
     // Quitting leaves the game as going to the background would: the reminder is set on the way out.
     // Without a window there is no player to remind.
     if (quitting && !options.headless) window.SetBackground(engine, true);
     if (quitting) break;
-    bool sceneChanged = engine.ActiveScene() != sceneBefore;
-    // What the scene that was left showed goes back to the system before the new one draws its own.
-    if (sceneChanged) {
-      painter.ForgetAll();
-      malloc_trim(0);
-    }
+    bool sceneChanged = engine.ActiveScene() && engine.ActiveScene()->Serial() != sceneBefore;
+    // The painter dropped what the scene that was left showed (RenderScene): the heap goes back to the system.
+    if (sceneChanged) malloc_trim(0);
     // Wait for the next frame: at the frame rate while something moves, else until the next input,
     // delayed call, routine or ask for a frame.
     double budget = 1.0 / std::max(1, engine.targetFrameRate);
@@ -219,18 +222,24 @@ int main(int argc, char** argv) {
     // A new scene shows its first frame at once.
     if (sceneChanged) continue;
     if (painter.AwaitingArt()) idle = std::min(idle, 0.01);
-    double wait = std::max(budget - spent, idle - spent);
-    // A delayed call due before the next frame of the cap gets a frame of its own, on time.
-    wait = std::min(wait, std::max(0.0, engine.TimersDueIn() - spent));
-    if (options.quitAfter > 0) wait = std::min(wait, options.quitAfter - since(shown) + since(start));
-    plannedSleep = std::max(0.0, wait);
-    if (wait <= 0) continue;
-    if (options.headless) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    else SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(wait * 1000)));
+    double dueIn = engine.TimersDueIn();
+    if (options.quitAfter > 0) dueIn = std::min(dueIn, options.quitAfter - since(shown) + since(start) + spent);
+    engine::FrameWait wait = engine::PlanFrameWait(budget, spent, idle, dueIn);
+    plannedSleep = wait.capped + wait.untilInput;
+    if (wait.capped > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait.capped));
+    if (wait.untilInput <= 0) continue;
+    if (options.headless) std::this_thread::sleep_for(std::chrono::duration<double>(wait.untilInput));
+    else SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(wait.untilInput * 1000)));
   }
   engine.Scenes().Unload();
   // Answers still on their way find no engine to run on.
   platform.SetMainThreadPoster(nullptr);
+  engine::Log::Info("Peak memory of textures " + std::to_string(painter.GetStats().peakTextureBytes >> 10) +
+                    " KiB, of sound clips " + std::to_string(platform.GetAudioPeakBytes() >> 10) + " KiB");
+  const auto& drawing = painter.GetStats();
+  engine::Log::Info("Drawn " + std::to_string(drawing.framesDrawn) + " frames (" + std::to_string(drawing.framesUnchanged) +
+                    " unchanged): " + std::to_string(drawing.drawCalls) + " calls, " + std::to_string(drawing.scaledCopies) +
+                    " of them scaled copies and " + std::to_string(drawing.tintedCopies) + " tinted, " + std::to_string(drawing.pixelsDrawn >> 20) + " Mpx");
   engine::Log::Info("Goodbye");
   return 0;
 }

@@ -78,7 +78,13 @@ std::optional<int> DrawEntry(engine::Random& random, engine::PreferenceStore& pr
   int hi = std::min(rule.hi, static_cast<int>(entries.size()));
   for (int i = std::max(0, rule.lo); i < hi; ++i) {
     if (rule.skipEmpty && entries[i].empty()) continue;
-    if (rule.tags && static_cast<std::size_t>(i) < rule.tags->size() && !rule.limits.Allows((*rule.tags)[i])) continue;
+    if (rule.tags && static_cast<std::size_t>(i) < rule.tags->size()) {
+      const PromptTags& tags = (*rule.tags)[i];
+      if (!rule.limits.Allows(tags)) continue;
+      if (tags.pair && rule.partners &&
+          std::none_of(rule.partners->begin(), rule.partners->end(), [&](const PlayerLimits& l) { return l.Allows(tags); }))
+        continue;
+    }
     allowed.push_back(i);
   }
   if (allowed.size() > 1) std::erase(allowed, rule.avoid);
@@ -92,8 +98,12 @@ std::optional<int> DrawEntry(engine::Random& random, engine::PreferenceStore& pr
   std::vector<int> fresh;
   std::copy_if(allowed.begin(), allowed.end(), std::back_inserter(fresh), [&](int i) { return !bag.Seen(i); });
   if (fresh.empty()) {
-    // Everything this draw may give has come up: the round starts again, not with the entry just shown.
-    bag.Forget(allowed);
+    // Everything this draw may give has come up: the round starts again for the whole deck, not with the
+    // entry just shown. Forgetting only what this player may draw would keep the entries their limits
+    // spare them marked for good, and the other players would never be dealt those again.
+    std::vector<int> range;
+    for (int i = std::max(0, rule.lo); i < hi; ++i) range.push_back(i);
+    bag.Forget(range);
     fresh = allowed;
     if (fresh.size() > 1) std::erase(fresh, bag.Last());
   }

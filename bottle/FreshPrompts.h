@@ -45,6 +45,9 @@ struct DrawRule {
   bool skipEmpty = false;  // an empty entry is no draw
   const std::vector<PromptTags>* tags = nullptr;  // entry by entry; entries past its end are untagged
   PlayerLimits limits;
+  // The limits of the players who may join a [pair] entry; an entry none of them allows is no draw.
+  // Null: nobody is named, so anyone may join.
+  const std::vector<PlayerLimits>* partners = nullptr;
   bool fresh = false;
   int avoid = -1;  // not this entry again (a passed prompt), unless it is the only one left
   int shift = 0;   // the random number is drawn from lo + shift on (a Mix draw counts its entries from 1)

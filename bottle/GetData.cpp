@@ -1,9 +1,12 @@
 #include "bottle/GetData.h"
 
+#include <algorithm>
+
 #include "bottle/ObjGiro.h"
 #include "bottle/retotext.h"
 #include "bottle/verdadtext.h"
 #include "bottle/TextToSpeech.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/NumberedList.h"
@@ -11,7 +14,10 @@
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
 #include "game-state/OwnEntries.h"
+#include "game-state/ResourceDir.h"
 #include "game-state/SceneIndex.h"
+#include "game-state/StoredLimits.h"
+#include "game-ui/TraductorMult.h"
 
 namespace {
 
@@ -52,6 +58,32 @@ void GetData::Start() {
   addReto = OwnList(Prefs(), keys::OwnDares);
   fresh = Prefs().GetInt(keys::repite) != 1;
   limits = LimitsBook::Read(Prefs());
+  if (Prefs().GetInt(keys::conName) == 1) {
+    roster_ = engine::NumberedList(Prefs(), keys::Roster).ReadArray();
+    roster_.resize(std::min(roster_.size(), static_cast<std::size_t>(std::max(0, stored::Players(Prefs())))));
+  }
+}
+
+std::vector<PlayerLimits> GetData::PartnerLimits() const {
+  std::vector<PlayerLimits> out;
+  for (const std::string& name : roster_)
+    if (name != namesJugador) out.push_back(limits.For(name));
+  return out;
+}
+
+std::string GetData::Shows(Shown& shown, const std::string& text) {
+  shown.partner.clear();
+  auto t = tags.find(shown.deck);
+  bool pair = t != tags.end() && shown.entry >= 0 && shown.entry < static_cast<int>(t->second.size()) &&
+              t->second[static_cast<std::size_t>(shown.entry)].pair;
+  if (!pair) return text;
+  const PromptTags& entryTags = t->second[static_cast<std::size_t>(shown.entry)];
+  std::vector<std::string> fits;
+  for (const std::string& name : roster_)
+    if (name != namesJugador && limits.For(name).Allows(entryTags)) fits.push_back(name);
+  if (!fits.empty()) shown.partner = fits[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(fits.size())))];
+  engine::Log::Info("En pareja con: " + (shown.partner.empty() ? std::string("alguien") : shown.partner));
+  return NamePartner(text, shown.partner.empty() ? Translated(*this, "game.pair_someone") : shown.partner);
 }
 
 DrawRule GetData::Rule(const std::string& deck, int lo, int hi, int avoid) const {
@@ -61,6 +93,8 @@ DrawRule GetData::Rule(const std::string& deck, int lo, int hi, int avoid) const
   auto t = tags.find(deck);
   rule.tags = t == tags.end() ? nullptr : &t->second;
   rule.limits = limits.For(namesJugador);
+  partners_ = PartnerLimits();
+  rule.partners = roster_.empty() ? nullptr : &partners_;
   rule.fresh = fresh;
   rule.avoid = avoid;
   return rule;
@@ -114,7 +148,7 @@ bool GetData::Draw(DeckKind kind, int avoid) {
     const char* name = kind == DeckKind::Dare ? kOwnDares : kOwnTruths;
     auto i = DrawEntry(Rand(), Prefs(), name, own, Rule(name, 0, static_cast<int>(own.size()), avoid));
     if (!i) return false;
-    shown = {name, *i};
+    shown = {name, *i, {}};
     const std::string& text = own[static_cast<std::size_t>(*i)];
     if (target) target->text = text;
     Speak(kind == DeckKind::Dare ? kOwnDareTag : kOwnTruthTag, text);
@@ -128,8 +162,8 @@ bool GetData::Draw(DeckKind kind, int avoid) {
   if (deck.size() < 2) return false;
   auto i = DrawEntry(Rand(), Prefs(), name, deck, Rule(name, 1, static_cast<int>(deck.size()), avoid));
   if (!i) return false;
-  shown = {name, *i};
-  const std::string& text = deck[static_cast<std::size_t>(*i)];
+  shown = {name, *i, {}};
+  const std::string text = Shows(shown, deck[static_cast<std::size_t>(*i)]);
   if (target) target->text = text;
   std::string tag;
   if (kind == DeckKind::Dare) tag = modoGame == mode::Atrevido ? AtrevidoDareTag(language) : (retotx ? retotx->text : "");
@@ -152,8 +186,8 @@ bool GetData::MixDraw(DeckKind kind, engine::Label* target, int avoid) {
     bool any = false;
     for (int i = 0; i < k && i < static_cast<int>(deck.size()); ++i)
       if (!deck[i].empty() && target) {
-        target->text = deck[i];
-        shown = {name, i};
+        shown = {name, i, {}};
+        target->text = Shows(shown, deck[i]);
         any = true;
       }
     return any;
@@ -171,11 +205,31 @@ bool GetData::MixDraw(DeckKind kind, engine::Label* target, int avoid) {
     auto i = DrawEntry(Rand(), Prefs(), name, deck, rule);
     if (!i) continue;
     randoMix = slot;
-    shown = {name, *i};
-    if (target) target->text = deck[static_cast<std::size_t>(*i)];
+    shown = {name, *i, {}};
+    if (target) target->text = Shows(shown, deck[static_cast<std::size_t>(*i)]);
     return true;
   }
   return false;
+}
+
+std::string GetData::Forfeit() {
+  std::optional<Family> family = modoGame == mode::Mix ? std::optional(FamilyOfMixSlot(randoMix)) : FamilyOfMode(modoGame);
+  if (!family) return {};
+  if (!forfeitsRead_) {
+    std::vector<std::string> problems;
+    forfeits_ = ReadForfeits(ResourceDir() + "/content", ContentLanguage(CurrentLanguage(*GetPlatform().device)), &problems);
+    for (const auto& p : problems) engine::Log::Warn("Forfeit content: " + p);
+    forfeitsRead_ = true;
+  }
+  std::vector<std::string> fits;
+  for (const std::string& line : forfeits_[kDeckListNames[static_cast<int>(*family)]]) {
+    Prompt p = ReadPrompt(line);
+    if (!p.text.empty() && limits.For(namesJugador).Allows(p.tags)) fits.push_back(p.text);
+  }
+  if (fits.empty()) return {};
+  std::string forfeit = fits[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(fits.size())))];
+  engine::Log::Info("Penitencia: " + forfeit);
+  return forfeit;
 }
 
 void GetData::SalirButton() { LoadScene(scene::Menu); }

@@ -49,6 +49,12 @@ class GetData : public engine::Behaviour {
   bool Redraw(DeckKind kind);
   // The tags of the entry the last draw of that kind showed.
   PromptTags ShownTags(DeckKind kind) const;
+  // The second player the last draw of that kind named for a [pair] entry: a roster name, or empty
+  // when it was none or "someone".
+  const std::string& Partner(DeckKind kind) const { return (kind == DeckKind::Dare ? shownDare_ : shownTruth_).partner; }
+  // A forfeit for the player who did not do the last draw, from the list of its deck and within their
+  // limits; empty for the own lists and when the deck has none that fits (the group picks then).
+  std::string Forfeit();
 
   const std::vector<std::string>& Deck(Family family, DeckKind kind, GameLanguage language) const;
   void InstallDeck(const std::string& name, std::vector<std::string> entries) { decks[name] = std::move(entries); }
@@ -57,7 +63,15 @@ class GetData : public engine::Behaviour {
   struct Shown {
     std::string deck;
     int entry = -1;
+    std::string partner;
   };
+  // The text of a drawn entry as shown: a [pair] entry gets its second player.
+  std::string Shows(Shown& shown, const std::string& text);
+  std::vector<PlayerLimits> PartnerLimits() const;
+  std::vector<std::string> roster_;  // named play: every name at the table
+  mutable std::vector<PlayerLimits> partners_;  // the draw rule's partners, kept for the draw's length
+  DeckListTable forfeits_;
+  bool forfeitsRead_ = false;
   ObjGiro* Bottle() const;
   bool Draw(DeckKind kind, int avoid = -1);
   bool MixDraw(DeckKind kind, engine::Label* target, int avoid);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MainControl.h"
 #include "game-ui/BackKey.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/animatorPanel.h"
@@ -15,6 +16,7 @@ engine::Object& BuildLeavePanel(engine::Object& root, std::function<void()> leav
   ModalBody(modal.card, "leave.text", 268, 80);
   engine::Button& stay = MakeTextButton(modal.card, "Seguir Jugando", RectLayout::At({0.5f, 0}, {250, 96}, {-135, 72}),
                                         "leave.stay", ButtonStyle::Primary);
+  stay.GetObject().Add<engine::MainControl>();
   engine::Button& quit = MakeTextButton(modal.card, "Abandonar", RectLayout::At({0.5f, 0}, {250, 96}, {135, 72}),
                                         "leave.quit", ButtonStyle::Danger);
   animatorPanel* closer = &modal.closer;

@@ -93,6 +93,9 @@ class ObjGiro : public engine::Behaviour {
   engine::Object* maspoi = nullptr;
   engine::Object* menospoint = nullptr;
   engine::Object* losePanel = nullptr;
+  engine::Label* loseText = nullptr;
+  engine::Label* loseHeading = nullptr;
+  engine::Label* loseForfeit = nullptr;
   TextToSpeech* hablardecicion = nullptr;
   bool habla = false;
   FbuttonGame* funcioButt = nullptr;
@@ -132,6 +135,7 @@ class ObjGiro : public engine::Behaviour {
   void Countdown();
   void DetectShake();
   void Judge(int points, bool done);
+  void ShowLoseCard();
   static void PlaySoundOf(engine::Object* holder);
   GetbotteP* Seating() const;
   RoundLimit* Rounds() const;

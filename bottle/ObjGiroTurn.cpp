@@ -148,10 +148,22 @@ void ObjGiro::Judge(int points, bool done) {
     bool truth = points == 1 || points == -1;
     if (done) Invoke(truth ? &ObjGiro::WinVerdad : &ObjGiro::WinReto, 10.0);
     else Invoke(truth ? &ObjGiro::LoseVerdad : &ObjGiro::LoseReto, 10.0);
-  } else if (!done && losePanel) {
-    losePanel->SetActive(true);
   }
+  // Named play too: whoever did not do it gets a forfeit from the group, on top of the points.
+  if (!done) ShowLoseCard();
   if (RoundLimit* rounds = Rounds()) rounds->ComprobarFinRondas();
+}
+
+void ObjGiro::ShowLoseCard() {
+  if (!losePanel) return;
+  std::string forfeit = GetData ? GetData->Forfeit() : std::string();
+  if (loseText) loseText->GetObject().SetActive(forfeit.empty());
+  if (loseHeading) loseHeading->GetObject().SetActive(!forfeit.empty());
+  if (loseForfeit) {
+    loseForfeit->text = forfeit;
+    loseForfeit->GetObject().SetActive(!forfeit.empty());
+  }
+  losePanel->SetActive(true);
 }
 
 void ObjGiro::VerdaCumplido() { Judge(+1, true); }

@@ -12,6 +12,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/MainControl.h"
 
 using namespace engine;
 
@@ -159,6 +160,15 @@ TextStyle TurnText::Style() {
   return s;
 }
 
+TextStyle ForfeitText::Style() {
+  TextStyle s;
+  s.size = kSize;
+  s.minSize = kMinSize;
+  s.bold = true;
+  s.lineSpacing = kLineSpacing;
+  return s;
+}
+
 TurnPanels BuildTurnPanels(Object& root) {
   const Theme& t = Theme::Current();
   TurnPanels out;
@@ -198,13 +208,21 @@ TurnPanels BuildTurnPanels(Object& root) {
   warn.tweens = {Tween::Scale(1.0f, 1.18f, 1.0f, Ease::InOutSine), Tween::Tint(t.gold, t.danger, 1.0f)};
   out.countdownWarning->AddClip(warn);
 
-  out.losePanel = &ModalCard(root, "Panel Perdiste", {600, 560}, &card);
+  out.losePanel = &ModalCard(root, "Panel Perdiste", ForfeitText::kCard, &card);
   Object& lc = card->GetObject();
   MakeImage(lc, "Icon", RectLayout::At({0.5f, 1}, {140, 140}, {0, -100}), "icons/lose.svg").color = t.danger;
   MakeCaption(lc, "Title", RectLayout::TopBand(30, 176, 250), "game.lose_title", t.textTitle, t.text, true);
-  MakeCaption(lc, "Text", RectLayout::Inset(40, 170, 40, 260), "game.lose_text", t.textLarge, t.textMuted, false);
+  out.loseText = &MakeCaption(lc, "Text", RectLayout::Inset(40, 170, 40, 260), "game.lose_text", t.textLarge, t.textMuted, false);
+  out.loseHeading = &MakeCaption(lc, "Heading", RectLayout::TopBand(40, 262, 316), "game.lose_forfeit", t.textBody, t.textMuted, false);
+  out.loseForfeit = &MakeLabel(lc, "Forfeit", RectLayout::Inset(ForfeitText::kSide, ForfeitText::kBottom, ForfeitText::kSide, ForfeitText::kTop),
+                               "", ForfeitText::kSize, t.text, true);
+  out.loseForfeit->style = ForfeitText::Style();
+  out.loseForfeit->style.color = t.text;
+  out.loseHeading->GetObject().SetActive(false);
+  out.loseForfeit->GetObject().SetActive(false);
   out.loseOk = &MakeTextButton(lc, "Button Ok", RectLayout::At({0.5f, 0}, {300, 100}, {0, 100}), "game.ok",
                            ButtonStyle::Gold);
+  out.loseOk->GetObject().Add<MainControl>();
 
   Panel& toast = MakePanel(root, "Panel Mensaje", RectLayout::At({0.5f, 1}, {660, 108}, {0, -74}),
                            t.primaryDeep, 52);

@@ -26,6 +26,15 @@ struct TurnText {
   static engine::TextStyle Style();
 };
 
+// The forfeit on the lose card, under its heading. The content check fits every forfeit with these.
+struct ForfeitText {
+  static constexpr engine::Vec2 kCard{620, 700};
+  static constexpr float kSide = 40, kBottom = 170, kTop = 322;  // from the card's edges
+  static constexpr engine::Vec2 kBox{kCard.x - 2 * kSide, kCard.y - kBottom - kTop};
+  static constexpr float kSize = 36, kMinSize = 22, kLineSpacing = 1.15f;
+  static engine::TextStyle Style();
+};
+
 // The panels of a turn: the choice with its countdown, the truth and the dare with their judgement
 // buttons, the penalty of nameless play, the time-up message, the floating points and the emoji bursts.
 struct TurnPanels {
@@ -57,6 +66,9 @@ struct TurnPanels {
 
   engine::Object* losePanel = nullptr;
   engine::Button* loseOk = nullptr;
+  engine::Label* loseText = nullptr;       // "the group picks": when there is no forfeit
+  engine::Label* loseHeading = nullptr;    // over the forfeit
+  engine::Label* loseForfeit = nullptr;
   engine::Object* message = nullptr;
   engine::Animator* messageAnimator = nullptr;
   engine::Label* plus = nullptr;

@@ -19,6 +19,7 @@ int MarkerRank(const std::string& name) {
   if (name == "touch") return 1;
   if (name == "drink") return 2;
   if (name.rfind("timer ", 0) == 0) return 3;
+  if (name == "group" || name == "pair") return 4;
   return 0;
 }
 
@@ -122,10 +123,14 @@ Prompt ReadPrompt(const std::string& line) {
       p.problems.push_back("unknown tag \"[" + name + "]\"");
       break;
     }
-    if (rank <= last) p.problems.push_back("tags repeated or out of order (touch, drink, timer): \"[" + name + "]\"");
+    if (rank <= last)
+      p.problems.push_back(rank == 4 && last == 4 ? "an entry is for the group or for a pair, not both: \"[" + name + "]\""
+                                                  : "tags repeated or out of order (touch, drink, timer, group or pair): \"[" +
+                                                        name + "]\"");
     last = std::max(last, rank);
     if (rank == 1) p.tags.touch = true;
     if (rank == 2) p.tags.drink = true;
+    if (rank == 4) (name == "group" ? p.tags.group : p.tags.pair) = true;
     if (rank == 3) {
       if (auto seconds = TimerSeconds(name.substr(6))) p.tags.timerSeconds = *seconds;
       else
@@ -142,6 +147,47 @@ Prompt ReadPrompt(const std::string& line) {
   }
   p.text = line.substr(at);
   return p;
+}
+
+DeckListTable ParseDeckLists(std::string_view json, const std::string& name, std::vector<std::string>* problems) {
+  DeckListTable table;
+  auto problem = [&](const std::string& what) {
+    if (problems) problems->push_back(name + ": " + what);
+  };
+  nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    problem("not a JSON object");
+    return table;
+  }
+  for (const char* deck : kDeckListNames) {
+    auto it = doc.find(deck);
+    if (it == doc.end() || !it->is_array()) {
+      problem(std::string("no list for ") + deck);
+      continue;
+    }
+    for (const auto& item : *it)
+      if (item.is_string()) table[deck].push_back(item.get<std::string>());
+      else problem(std::string("an entry of ") + deck + " is not a text");
+  }
+  return table;
+}
+
+std::string ForfeitsPath(GameLanguage language) { return "forfeits/" + Code(language) + ".json"; }
+
+DeckListTable ReadForfeits(const std::string& contentDir, GameLanguage language, std::vector<std::string>* problems) {
+  std::string relative = ForfeitsPath(language);
+  auto text = ReadTextFile(contentDir + "/" + relative);
+  if (!text) {
+    if (problems) problems->push_back(relative + ": missing");
+    return {};
+  }
+  return ParseDeckLists(*text, relative, problems);
+}
+
+std::string NamePartner(std::string text, const std::string& partner) {
+  for (auto at = text.find(kPartnerMark); at != std::string::npos; at = text.find(kPartnerMark, at + partner.size()))
+    text.replace(at, kPartnerMark.size(), partner);
+  return text;
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path, std::string* problem) {

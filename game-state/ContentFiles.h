@@ -23,13 +23,19 @@ struct PromptTags {
   bool touch = false;
   bool drink = false;
   int timerSeconds = 0;  // 0: untimed
-  bool Any() const { return touch || drink || timerSeconds > 0; }
+  bool group = false;    // everyone plays: a vote, pointing at someone, all at once
+  bool pair = false;     // the chosen player and a second one, named where the text holds kPartnerMark
+  bool Any() const { return touch || drink || timerSeconds > 0 || group || pair; }
   bool operator==(const PromptTags&) const = default;
 };
 inline constexpr int kTimerMinSeconds = 5, kTimerMaxSeconds = 300;
+// Where a [pair] entry names its second player: a name from the roster, or the language's "someone".
+inline constexpr std::string_view kPartnerMark = "{2}";
+// The text with the second player's name in the place of the mark (every place, should there be more).
+std::string NamePartner(std::string text, const std::string& partner);
 
 // One entry as the player sees it, with the markers taken off its front. Markers go in the order
-// touch, drink, timer, each followed by one space; what breaks that is named in `problems` (the
+// touch, drink, timer, then group or pair (never both), each followed by one space; what breaks that is named in `problems` (the
 // markers that can be read are still taken off, an unknown one stays in the text).
 struct Prompt {
   std::string text;
@@ -77,6 +83,19 @@ inline constexpr const char* kPresetLevels[] = {"1", "0"};
 bool HasCouplesPresets(GameLanguage language);
 std::string CouplesPresetsPath(GameLanguage language);
 DareTruthTable ReadCouplesPresets(const std::string& contentDir, GameLanguage language, std::vector<std::string>* problems);
+
+// Lists by fixed deck, as the prize and forfeit files hold them: {"Atrevido": [...], "Divertido": [...], ...},
+// the seven names in the order of the families. A list missing or not a list of texts is named in
+// `problems` (`name` heads each problem) and stays empty.
+using DeckListTable = std::map<std::string, std::vector<std::string>>;
+inline constexpr const char* kDeckListNames[] = {"Atrevido", "Divertido", "Caliente", "Sexuales",
+                                                 "Suaves",   "Picantes",  "Locos"};
+DeckListTable ParseDeckLists(std::string_view json, const std::string& name, std::vector<std::string>* problems);
+
+// The forfeits the lose card offers, per fixed deck: content/forfeits/<lang>.json, each entry with the
+// markers of a deck entry ([touch], [drink]). A missing file gives empty lists (the group picks then).
+std::string ForfeitsPath(GameLanguage language);
+DeckListTable ReadForfeits(const std::string& contentDir, GameLanguage language, std::vector<std::string>* problems);
 
 // The infinity game's light truths: content/infinity/<lang>.txt, one per line.
 std::string InfinityTruthsPath(GameLanguage language);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/MainControl.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
 #include "game-ui/BackKey.h"
@@ -62,6 +63,7 @@ AdultsOnly& BuildAdultsOnlyPanel(Object& parent, SoundClick* click) {
                                ButtonStyle::Primary);
   Button& back = MakeTextButton(modal.card, "Volver Mayores", RectLayout::At({0.5f, 0}, {480, 100}, {0, 106}), "adults.back",
                                 ButtonStyle::Secondary);
+  back.GetObject().Add<MainControl>();
   OnTap(yes, click, [&gate] { gate.Yes(); });
   OnTap(back, click, [&gate] { gate.Back(); });
   return gate;

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/AmbientHold.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -61,6 +62,8 @@ Modal MakeModal(Object& parent, std::string name, Vec2 cardSize, float cardY) {
                   Tween::Scale(1, 0.9f, GameSeconds(0.2f), Ease::InQuad).On(card.name)};
   animator.AddState("Cerrar", close);
   root.Add<PlayOnShow>().state = "Abrir";
+  // What the veil dims holds still while the modal is open.
+  root.Add<AmbientHold>();
 
   auto& closer = root.Add<animatorPanel>();
   closer.nameAnimation = "Cerrar";

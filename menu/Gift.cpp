@@ -1,6 +1,7 @@
 #include "menu/Gift.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/AmbientHold.h"
 #include "engine/ui/Image.h"
 
 void Gift::Start() {
@@ -9,6 +10,7 @@ void Gift::Start() {
 }
 
 void Gift::Cambiar() {
+  if (engine::AmbientHeld(GetObject())) return;  // behind an open modal's veil
   if (tempI < static_cast<int>(changeImage.size())) {
     if (image_) image_->sprite = changeImage[tempI];
     ++tempI;

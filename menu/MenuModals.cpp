@@ -13,6 +13,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/MainControl.h"
 #include "menu/AutoDestro.h"
 #include "menu/FuncioButt.h"
 #include "menu/Idimascrit.h"
@@ -33,6 +34,7 @@ Object& BuildExitPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
   ModalBody(modal.card, "exit.text", 268, 80);
   Button& stay = MakeTextButton(modal.card, "Quedarme", RectLayout::At({0.5f, 0}, {250, 96}, {-135, 72}), "exit.stay",
                                 ButtonStyle::Primary);
+  stay.GetObject().Add<MainControl>();
   Button& quit = MakeTextButton(modal.card, "Salir Juego", RectLayout::At({0.5f, 0}, {250, 96}, {135, 72}), "exit.quit",
                                 ButtonStyle::Danger);
   animatorPanel& closer = modal.closer;
@@ -59,6 +61,7 @@ Object& BuildLinkPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
                                 "link.copy", ButtonStyle::Primary);
   Button& close = MakeTextButton(modal.card, "Cerrar Enlace", RectLayout::At({0.5f, 0}, {250, 96}, {135, 80}),
                                  "link.close", ButtonStyle::Secondary);
+  close.GetObject().Add<MainControl>();
   animatorPanel& closer = modal.closer;
   OnTap(copy, &click, [&menu] { menu.CopiarEnlace(); });
   OnTap(close, &click, [&closer] { closer.BackAnimation(); });

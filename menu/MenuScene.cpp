@@ -24,6 +24,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "engine/ui/MainControl.h"
 #include "game-state/ClockSpeed.h"
 #include "game-state/Config.h"
 #include "menu/AniTxt.h"
@@ -126,6 +127,7 @@ Object& BuildTitle(Object& root, FuncioButt& menu, Lanzamiento& launch, SoundCli
 
   Object& frame = title.AddChild("Marco Jugar", RectLayout::At({0.5f, 0.44f}, {470, 140}));
   Button& play = MakeTextButton(frame, "Boton Jugar", RectLayout::Fill(), "menu.play", ButtonStyle::Primary);
+  play.GetObject().Add<MainControl>();
   if (Label* text = ButtonText(play.GetObject())) text->style.size = 60;
   auto& beat = play.GetObject().Add<Animation>();
   AnimationClip pulse;

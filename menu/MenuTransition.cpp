@@ -14,9 +14,15 @@ void Show(const std::vector<engine::Object*>& list, std::size_t i, bool on) {
   if (i < list.size() && list[i]) list[i]->SetActive(on);
 }
 
+// Within this of its target a glide lands on it: a glide that only approaches would redraw the cards
+// for seconds after every swipe by amounts no eye sees.
+constexpr float kLandScale = 0.002f;
+constexpr float kLandValue = 0.0001f;  // of the row's value, a third of a canvas unit
+
 void ScaleTowards(engine::Object& card, float target, float share) {
   auto& s = card.transform.scale;
   s = {s.x + (target - s.x) * share, s.y + (target - s.y) * share};
+  if (std::abs(target - s.x) < kLandScale && std::abs(target - s.y) < kLandScale) s = {target, target};
 }
 
 }  // namespace
@@ -58,7 +64,8 @@ void MenuTransition::Snap() {
       nearest = p;
     }
   auto* bar = scrollbar->Get<engine::ScrollBar>();
-  bar->SetValue(bar->value + (nearest - bar->value) * kSnap);
+  float next = bar->value + (nearest - bar->value) * kSnap;
+  bar->SetValue(std::abs(nearest - next) < kLandValue ? nearest : next);
 }
 
 void MenuTransition::Light(std::size_t chosen) {

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/MainControl.h"
 #include "game-state/Modes.h"
 #include "game-ui/AdultsOnly.h"
 #include "menu/DeckCards.h"
@@ -106,6 +107,7 @@ void BuildCard(Object& row, const DeckCard& deck, std::function<void()> open, So
   face.shadowSize = t.shadow * 1.5f;
   face.raycastTarget = true;
   OnTap(card.Add<Button>(), &click, std::move(open));
+  card.Add<MainControl>();  // the centred card is where the keyboard lands in the carousel
 
   MakePanel(card, "Brillo", RectLayout::At({0.5f, 0.66f}, {300, 300}), Color::Hex(0xFFFFFF, 0.18f), 150);
   MakeImage(card, "Arte", RectLayout::At({0.5f, 0.66f}, {250, 250}), "decks/" + deck.id + ".svg");
@@ -228,6 +230,7 @@ void BuildPlayChoice(Object& card, const std::string& name, const std::string& k
   const Theme& t = Theme::Current();
   Button& b = MakeTextButton(card, name, RectLayout::At({0.5f, 1}, {540, 100}, {0, -fromTop}), key, style);
   OnTap(b, &click, std::move(play));
+  if (into.empty()) b.GetObject().Add<MainControl>();  // the first way to play
   Label& hint = MakeCaption(card, name + " Pista", RectLayout::At({0.5f, 1}, {540, 34}, {0, -fromTop - 73}), hintKey, 23,
                             t.textMuted);
   into.push_back(&b.GetObject());

@@ -9,6 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/SharedTextSize.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/MainControl.h"
 #include "game-ui/BackKey.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/animatorPanel.h"
@@ -60,6 +61,7 @@ Object& RulesCard(Object& parent, const std::string& name, const std::string& st
   animatorPanel& closer = modal.closer;
   Button& ok = MakeTextButton(modal.card, name + " Entendido", RectLayout::At({0.5f, 0}, {380, 96}, {0, 76}), "rules.ok",
                               ButtonStyle::Success);
+  ok.GetObject().Add<MainControl>();
   ok.AddListener([&closer] { closer.BackAnimation(); });
   Button& close = MakeIconButton(modal.card, name + " Cerrar", RectLayout::At({1, 1}, {76, 76}, {-20, -20}),
                                  "icons/close.svg", ButtonStyle::Secondary);

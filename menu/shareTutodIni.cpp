@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/ui/AmbientHold.h"
 #include "game-state/Keys.h"
 
 void shareTutodIni::Start() {
@@ -11,5 +12,10 @@ void shareTutodIni::Start() {
 }
 
 void shareTutodIni::ShowTuto() {
+  // Behind an open modal's veil the coach mark would go unseen: it waits for the modal to close.
+  if (engine::AmbientHeld(GetObject())) {
+    Invoke(&shareTutodIni::ShowTuto, 1);
+    return;
+  }
   if (backgrounTutoShared) backgrounTutoShared->SetActive(true);
 }

@@ -68,11 +68,13 @@ void Prizes(Object& box, RewardWnier& reward) {
   std::vector<Object*>* lists[] = {&reward.textAtrevido, &reward.textDivertido, &reward.textCaliente, &reward.textSexuales,
                                    &reward.textSuaves,   &reward.textPicantes,  &reward.textLocos};
   for (std::size_t d = 0; d < std::size(kPrizeDecks); ++d)
-    for (const std::string& text : table[kPrizeDecks[d]]) {
+    for (const std::string& line : table[kPrizeDecks[d]]) {
+      Prompt prize = ReadPrompt(line);
       Label& l = MakeLabel(box, std::string("Premio ") + kPrizeDecks[d],
                            RectLayout::Inset(PrizeText::kTextSide, PrizeText::kTextBottom, PrizeText::kTextSide,
                                              PrizeText::kTextTop),
-                           text, t.textLarge, t.text, PrizeText::kBold);
+                           prize.text, t.textLarge, t.text, PrizeText::kBold);
+      reward.tags[&l.GetObject()] = prize.tags;
       l.style = PrizeText::Style();
       l.style.color = t.text;
       l.GetObject().SetActive(false);

@@ -6,14 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "game-state/ContentFiles.h"
 #include "game-state/GameLanguage.h"
 
 // The prize lists of the seven fixed decks, by the deck's name ("Atrevido", "Divertido", "Caliente",
 // "Sexuales", "Suaves", "Picantes", "Locos"), from content/prizes/<lang>.json. English serves languages
 // without their own file. A list that cannot be read is empty, with a log line.
-using PrizeTable = std::map<std::string, std::vector<std::string>>;
-inline constexpr const char* kPrizeDecks[] = {"Atrevido", "Divertido", "Caliente", "Sexuales",
-                                              "Suaves",   "Picantes",  "Locos"};
+// Each prize may start with the markers of a deck entry ([touch], [drink]): the winner's limits apply.
+using PrizeTable = DeckListTable;
+inline constexpr const auto& kPrizeDecks = kDeckListNames;
 PrizeTable LoadPrizes(const std::string& contentDir, GameLanguage language);
 // Reads one prize file; problems (bad JSON, missing lists) are appended to `problems`.
 PrizeTable ReadPrizeFile(const std::string& path, std::vector<std::string>* problems);

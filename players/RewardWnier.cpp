@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
+#include "game-state/PlayerLimits.h"
 #include "players/finRondas.h"
 
 void RewardWnier::Start() {
@@ -40,13 +41,20 @@ void RewardWnier::DrawFromFive() {
 }
 
 void RewardWnier::DrawFrom(const std::vector<engine::Object*>& list) {
-  if (list.empty()) {
-    engine::Log::Warn("The prize list is empty: the winner gets no prize");
+  engine::Object* control = Find("Control de rondas");
+  finRondas* end = control ? control->Get<finRondas>() : nullptr;
+  PlayerLimits winner = LimitsBook::Read(Prefs()).For(end ? end->winnerName : std::string());
+  std::vector<engine::Object*> fits;
+  for (engine::Object* prize : list) {
+    auto t = tags.find(prize);
+    if (t == tags.end() || winner.Allows(t->second)) fits.push_back(prize);
+  }
+  if (fits.empty()) {
+    engine::Log::Warn("The prize list holds nothing for the winner: no prize");
     return;
   }
-  engine::Object* prize = list[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(list.size())))];
+  engine::Object* prize = fits[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(fits.size())))];
   prize->SetActive(true);
   auto* label = prize->Get<engine::Label>();
-  engine::Object* control = Find("Control de rondas");
-  if (finRondas* end = control ? control->Get<finRondas>() : nullptr) end->argumentoWin = label ? label->text : "";
+  if (end) end->argumentoWin = label ? label->text : "";
 }

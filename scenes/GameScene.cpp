@@ -37,6 +37,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/MainControl.h"
 #include "game-state/ClockSpeed.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
@@ -244,6 +245,7 @@ void SpinArea(Parts& p) {
   p.shakeHint = &hint.GetObject();
   Button& spin = MakeTextButton(*p.root, "Button Girar", RectLayout::At({0.5f, 0}, {400, 124}, {0, 108}), "game.spin",
                             ButtonStyle::Gold);
+  spin.GetObject().Add<MainControl>();
   AddPulse(spin.GetObject(), 0.05f);
   spin.AddListener([bottle = p.bottle] { bottle->Reinten(); });
   p.spinButton = &spin.GetObject();
@@ -419,6 +421,9 @@ void FillBottle(Parts& p) {
   b.maspoi = &plusSound;
   b.menospoint = &minusSound;
   b.losePanel = p.turn.losePanel;
+  b.loseText = p.turn.loseText;
+  b.loseHeading = p.turn.loseHeading;
+  b.loseForfeit = p.turn.loseForfeit;
   b.hablardecicion = p.speech;
   b.funcioButt = p.buttons;
   b.GetData = p.bank;

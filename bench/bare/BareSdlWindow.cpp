@@ -5,6 +5,10 @@
 //   brindalia_bare_sdl loop SECONDS              clear and present at 60 frames a second
 //   brindalia_bare_sdl quads SECONDS             the same, drawing 30 textured quads (about 1.66 Mpx,
 //                                                what the menu draws) in each frame
+//   brindalia_bare_sdl cards SECONDS             the same, copying what the swiped carousel shows one to
+//                                                one: an opaque backdrop over the window, the chosen card
+//                                                (456 × 696) and the two sides that show of its neighbours
+//                                                (101 × 522 each), blended, moving a little each frame
 //   --frame-log FILE                             one line a frame, as the game's --frame-log writes
 // Without a display it uses SDL's offscreen driver. It prints "First frame shown N ms after the start".
 #include <SDL.h>
@@ -52,6 +56,32 @@ int main(int argc, char** argv) {
     }
     SDL_FreeSurface(s);
   }
+  // The carousel's work, copied one to one: a backdrop and the visible parts of three cards.
+  auto makeCard = [renderer](int w, int h, bool opaque) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        bool edge = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
+        Uint32 a = opaque ? 255 : edge ? 90 : 250;
+        static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = (a << 24) | (static_cast<Uint32>(60 + x % 190) << 16) |
+                                                               (static_cast<Uint32>(40 + y % 200) << 8) | 160;
+      }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+    return t;
+  };
+  struct Copy {
+    SDL_Texture* texture;
+    SDL_Rect at;
+  };
+  std::vector<Copy> cards;
+  if (mode == "cards") {
+    cards.push_back({makeCard(720, 1280, true), {0, 0, 720, 1280}});
+    cards.push_back({makeCard(456, 696, false), {132, 292, 456, 696}});
+    cards.push_back({makeCard(101, 522, false), {0, 379, 101, 522}});
+    cards.push_back({makeCard(101, 522, false), {619, 379, 101, 522}});
+  }
 
   const auto start = Clock::now();
   const auto budget = std::chrono::duration<double>(1.0 / 60);
@@ -67,6 +97,11 @@ int main(int argc, char** argv) {
       SDL_FRect dst{240 + 230 * std::sin(t * 0.7f), 525 + 500 * std::cos(t * 0.5f), 240, 230};
       SDL_RenderCopyF(renderer, quads[i], nullptr, &dst);
     }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      SDL_Rect at = cards[i].at;
+      if (i > 0) at.x += frame % 2;  // a swipe moves the cards every frame
+      SDL_RenderCopy(renderer, cards[i].texture, nullptr, &at);
+    }
     SDL_RenderPresent(renderer);
     auto shown = Clock::now();
     if (frame == 0) {
@@ -81,6 +116,7 @@ int main(int argc, char** argv) {
   }
   if (log) std::fclose(log);
   for (SDL_Texture* t : quads) SDL_DestroyTexture(t);
+  for (const Copy& c : cards) SDL_DestroyTexture(c.texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

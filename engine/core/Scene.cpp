@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include <atomic>
+
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
@@ -32,8 +34,15 @@ void CollectTagged(Object& o, std::string_view tag, std::vector<Object*>& out) {
 
 }  // namespace
 
+namespace {
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+}  // namespace
+
 Scene::Scene(Engine& engine, int buildIndex)
-    : engine_(engine), buildIndex_(buildIndex), root_(std::make_unique<Object>(*this, "Canvas", nullptr)) {
+    : engine_(engine), buildIndex_(buildIndex), serial_(NextSerial()), root_(std::make_unique<Object>(*this, "Canvas", nullptr)) {
   root_->layout = RectLayout::Fill();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -29,6 +31,9 @@ class Scene {
 
   Engine& GetEngine() const { return engine_; }
   int BuildIndex() const { return buildIndex_; }
+  // A number no other scene of this run has: a scene loaded anew may take the memory, and so the
+  // address, of the one it replaces.
+  std::uint64_t Serial() const { return serial_; }
   Object& Root() const { return *root_; }
   static Rect Canvas() { return {0, 0, kCanvasWidth, kCanvasHeight}; }
 
@@ -38,6 +43,9 @@ class Scene {
 
   // The control the keyboard is on, kept by the event system; null when the keyboard is on none.
   Object* keyFocus = nullptr;
+  // Panels open over the rest (a modal and its veil), the last on top: ambient loops outside the top one
+  // stand still (AmbientHold).
+  std::vector<const Object*> ambientStages;
 
   DelayedCalls& Calls() { return calls_; }
   Routines& GetRoutines() { return routines_; }
@@ -57,6 +65,7 @@ class Scene {
   void Forget(Object& object);  // OnDestroy and the end of its calls and routines, for a subtree
   Engine& engine_;
   int buildIndex_;
+  std::uint64_t serial_;
   std::unique_ptr<Object> root_;
   DelayedCalls calls_;
   Routines routines_;

@@ -84,6 +84,8 @@ DesktopPlatform::~DesktopPlatform() = default;
 
 SdlImages& DesktopPlatform::GetImages() { return services_->images; }
 
+std::size_t DesktopPlatform::GetAudioPeakBytes() const { return services_->audio.PeakBytes(); }
+
 void DesktopPlatform::SetMainThreadPoster(std::function<void(std::function<void()>)> poster) {
   std::lock_guard lock(services_->door->mutex);
   services_->door->poster = std::move(poster);

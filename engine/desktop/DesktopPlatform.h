@@ -28,6 +28,8 @@ class DesktopPlatform {
 
   Platform& Get() { return platform_; }
   SdlImages& GetImages();
+  // The most bytes of decoded sound held at once.
+  std::size_t GetAudioPeakBytes() const;
   // Where answers that arrive on other threads are sent, to run on the main thread. An empty poster
   // drops them: set it so before what it posts to is destroyed.
   void SetMainThreadPoster(std::function<void(std::function<void()>)> poster);

@@ -19,6 +19,7 @@ struct DrawOp {
   SDL_Rect src{};               // copies: the part of the texture copied; empty for all of it
   double angle = 0;             // copies: degrees, clockwise on screen
   bool flipV = false;
+  bool nearest = false;         // copies: stretched by nearest pixels rather than linearly
   SDL_Color mod{255, 255, 255, 255};
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // triangles

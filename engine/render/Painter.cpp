@@ -26,9 +26,18 @@ constexpr int kMaxDamageRects = 12;
 constexpr std::size_t kArtBytes = 16u << 20;
 // Past this share of the target, one rectangle over everything costs less than many.
 constexpr float kWholeShare = 0.6f;
-// Art this large is drawn at exactly its size on screen (so that it is copied one to one); smaller art
-// is drawn at sizes rounded up to steps, so that particles of many sizes share a few pictures.
+// Art is drawn at exactly its size on screen (so that it is copied one to one), but particles smaller
+// than this are drawn at sizes rounded up to steps, so that particles of many sizes share a few pictures.
 constexpr int kExactArtSide = 160;
+// Frames a scale must hold before what it shows is drawn anew at its size on screen: longer than an
+// ambient loop, sampled at 15 steps a second or more, holds one of its steps at 60 frames a second (4).
+constexpr int kSettleFrames = 6;
+// A picture this large stretched to another size is on its way to a held scale (a card growing in the
+// carousel, a sheet popping open): it is stretched by nearest pixels, a fifth of the linear cost, for
+// the few frames that it moves.
+constexpr int kNearestArea = 300 * 300;
+// All textures kept beyond what the frame shows: the heap they take is most of the game's memory.
+constexpr std::size_t kTextureBytes = 24u << 20;
 
 // The outline of a rounded rectangle, counterclockwise, a few points per corner.
 std::vector<Vec2> RoundedOutline(Rect r, float radius, int segments) {
@@ -58,6 +67,16 @@ SDL_Rect PixelBox(float x0, float y0, float x1, float y1) {
 template <class T>
 std::uint64_t Hash(std::uint64_t seed, const T& value) {
   return HashBytes(seed, &value, sizeof value);
+}
+
+// Keys of kept textures are the bytes of what decides their pixels: formatting them as text cost a tenth
+// of an idle frame.
+template <class... T>
+std::string RawKey(const T&... values) {
+  std::string key;
+  key.reserve((sizeof values + ...));
+  (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+  return key;
 }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -132,7 +151,49 @@ bool Painter::EndFrame() {
   panels_.Evict(frame_);
   pictures_.Evict(frame_);
   turned_.Evict(frame_);
+  TrimTextures();
+  std::erase_if(settling_, [this](const auto& kv) { return kv.second.lastFrame < frame_; });
+  for (const std::string& key : retiredPanels_) panels_.DropUnlessUsed(key, frame_);
+  retiredPanels_.clear();
+  CountTextures();
   return !damage_.empty();
+}
+
+float Painter::SettledScale(const Affine& m, const std::string& key) {
+  float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  bool upright = std::abs(m.b) < 1e-4f && std::abs(m.c) < 1e-4f && m.a > 0 && m.d > 0;
+  if (!upright || std::abs(sx - sy) > 1e-3f || std::abs(sx - 1) < 0.01f || sx > 8) return 1;
+  Settling& s = settling_[key + RawKey(std::lround(sx * 1000))];
+  if (s.lastFrame == frame_) return s.frames >= kSettleFrames ? sx : 1;
+  s.frames = s.lastFrame == frame_ - 1 ? s.frames + 1 : 1;
+  s.lastFrame = frame_;
+  return s.frames >= kSettleFrames ? sx : 1;
+}
+
+void Painter::TrimTextures() {
+  // The caches' textures unused longest go first, whichever cache holds them.
+  std::size_t total = sprites_.Bytes() + texts_.Bytes() + panels_.Bytes() + pictures_.Bytes() + turned_.Bytes();
+  while (total > kTextureBytes) {
+    std::int64_t oldest = frame_;
+    int which = -1;
+    const std::int64_t uses[5] = {sprites_.OldestUse(frame_), texts_.OldestUse(frame_), panels_.OldestUse(frame_),
+                                  pictures_.OldestUse(frame_), turned_.OldestUse(frame_)};
+    for (int i = 0; i < 5; ++i)
+      if (uses[i] < oldest) oldest = uses[i], which = i;
+    if (which < 0) return;
+    std::size_t freed = which == 0   ? sprites_.DropOldest(frame_)
+                        : which == 1 ? texts_.DropOldest(frame_)
+                        : which == 2 ? panels_.DropOldest(frame_)
+                        : which == 3 ? pictures_.DropOldest(frame_)
+                                     : turned_.DropOldest(frame_);
+    total -= std::min(total, freed);
+  }
+}
+
+void Painter::CountTextures() {
+  stats_.textureBytes = sprites_.Bytes() + texts_.Bytes() + panels_.Bytes() + pictures_.Bytes() + turned_.Bytes();
+  stats_.textures = sprites_.Count() + texts_.Count() + panels_.Count() + pictures_.Count() + turned_.Count();
+  stats_.peakTextureBytes = std::max(stats_.peakTextureBytes, stats_.textureBytes);
 }
 
 void Painter::ForgetAll() {
@@ -142,8 +203,12 @@ void Painter::ForgetAll() {
   pictures_.Clear();
   turned_.Clear();
   fonts_.CloseAll();
+  panelOwners_.clear();
+  retiredPanels_.clear();
+  settling_.clear();
   previous_.Clear();
   invalid_ = true;
+  CountTextures();
 }
 
 void Painter::Replay(const std::vector<SDL_Rect>& rects) {
@@ -194,7 +259,12 @@ void Painter::Run(const DrawOp& op, const FrameCalls& calls) {
   SDL_SetTextureColorMod(op.texture, op.mod.r, op.mod.g, op.mod.b);
   SDL_SetTextureAlphaMod(op.texture, op.mod.a);
   SDL_SetTextureBlendMode(op.texture, op.blend);
+  SDL_SetTextureScaleMode(op.texture, op.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const SDL_Rect* src = op.src.w > 0 ? &op.src : nullptr;
+  int sw = op.src.w, sh = op.src.h;
+  if (!src) SDL_QueryTexture(op.texture, nullptr, nullptr, &sw, &sh);
+  if (std::abs(op.dst.w - sw) > 0.5f || std::abs(op.dst.h - sh) > 0.5f) ++stats_.scaledCopies;
+  if (op.mod.r != 255 || op.mod.g != 255 || op.mod.b != 255 || op.mod.a != 255) ++stats_.tintedCopies;
   if (!op.flipV && op.angle == 0) SDL_RenderCopyF(renderer_, op.texture, src, &op.dst);
   else SDL_RenderCopyExF(renderer_, op.texture, src, &op.dst, op.angle, nullptr, op.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
@@ -215,7 +285,7 @@ bool Painter::Record(DrawOp& op) {
     h = Hash(h, op.src);
     h = Hash(h, op.angle);
     h = Hash(h, op.mod);
-    h = Hash(h, static_cast<int>(op.blend) * 2 + (op.flipV ? 1 : 0));
+    h = Hash(h, static_cast<int>(op.blend) * 4 + (op.flipV ? 1 : 0) + (op.nearest ? 2 : 0));
   } else {
     h = HashBytes(h, current_.vertices.data() + op.firstVertex, sizeof(SDL_Vertex) * op.vertexCount);
     h = HashBytes(h, current_.indices.data() + op.firstIndex, sizeof(int) * op.indexCount);
@@ -395,7 +465,7 @@ bool Painter::Visible(const Affine& m, Rect local, float margin) const {
   return pixelClips_.empty() || Intersect(in, pixelClips_.back(), in);
 }
 
-void Painter::DrawPanel(const PanelLook& look, const Affine& m, Rect local, Color tint) {
+void Painter::DrawPanel(const PanelLook& look, const Affine& m, Rect local, Color tint, const void* owner) {
   if (local.w <= 0 || local.h <= 0 || scale_ <= 0 || tint.a <= 0) return;
   // Off screen (the carousel's far cards): no texture is made for it at all.
   float shadowReach = look.shadowSize + std::max(std::abs(look.shadowOffset.x), std::abs(look.shadowOffset.y));
@@ -406,27 +476,35 @@ void Painter::DrawPanel(const PanelLook& look, const Affine& m, Rect local, Colo
     FillRoundedRect(m, local, 0, c, c);
     return;
   }
-  int bw = std::max(1, static_cast<int>(std::lround(local.w * scale_)));
-  int bh = std::max(1, static_cast<int>(std::lround(local.h * scale_)));
+  const float px = scale_ * SettledScale(m, RawKey('P', local.w, local.h, look.radius));
+  int bw = std::max(1, static_cast<int>(std::lround(local.w * px)));
+  int bh = std::max(1, static_cast<int>(std::lround(local.h * px)));
   float reach = look.shadowSize > 0 ? look.shadowSize + std::max(std::abs(look.shadowOffset.x), std::abs(look.shadowOffset.y)) : 0;
-  int margin = static_cast<int>(std::ceil(reach * scale_));
-  char key[320];
-  SDL_Color t = ToSdl(look.top), b = ToSdl(look.bottom), br = ToSdl(look.border), sh = ToSdl(look.shadow);
-  std::snprintf(key, sizeof key, "%dx%d|%d|%.2f|%02x%02x%02x%02x|%02x%02x%02x%02x|%.2f|%02x%02x%02x%02x|%.2f|%02x%02x%02x%02x|%.2f,%.2f",
-                bw, bh, margin, look.radius * scale_, t.r, t.g, t.b, t.a, b.r, b.g, b.b, b.a, look.borderWidth * scale_,
-                br.r, br.g, br.b, br.a, look.shadowSize * scale_, sh.r, sh.g, sh.b, sh.a, look.shadowOffset.x * scale_,
-                look.shadowOffset.y * scale_);
+  int margin = static_cast<int>(std::ceil(reach * px));
+  // The size comes first: kSizeBytes of it tell a new colour of a panel from a new size.
+  constexpr std::size_t kSizeBytes = 3 * sizeof(int);
+  std::string key = RawKey(bw, bh, margin, look.radius * px, ToSdl(look.top), ToSdl(look.bottom), look.borderWidth * px,
+                           ToSdl(look.border), look.shadowSize * px, ToSdl(look.shadow), look.shadowOffset * px);
+  if (owner) {
+    std::string& last = panelOwners_[owner];
+    if (last != key) {
+      // Only a new colour at the same size retires the look before: a panel that changes size (a card
+      // growing in the carousel) comes back to its sizes, and they are kept.
+      if (!last.empty() && last.compare(0, kSizeBytes, key, 0, kSizeBytes) == 0) retiredPanels_.push_back(std::move(last));
+      last = key;
+    }
+  }
   CachedTexture& c = panels_.Use(key, frame_);
   if (!c.texture) {
-    PanelLook px = look;
-    px.radius *= scale_;
-    px.borderWidth *= scale_;
-    px.shadowSize *= scale_;
-    px.shadowOffset = px.shadowOffset * scale_;
-    auto pic = RasterPanel(px, bw, bh, margin);
+    PanelLook inPixels = look;
+    inPixels.radius *= px;
+    inPixels.borderWidth *= px;
+    inPixels.shadowSize *= px;
+    inPixels.shadowOffset = inPixels.shadowOffset * px;
+    auto pic = RasterPanel(inPixels, bw, bh, margin);
     if (!MakeTexture(c, pic->width, pic->height, pic->pixels.data(), pic->Pitch(), SDL_PIXELFORMAT_RGBA32)) return;
   }
-  float grow = margin / scale_;
+  float grow = margin / px;
   DrawQuad(c, m, {local.x - grow, local.y - grow, local.w + 2 * grow, local.h + 2 * grow}, tint);
 }
 
@@ -503,6 +581,7 @@ void Painter::DrawQuad(const CachedTexture& texture, const Affine& m, Rect local
   }
   op.texture = texture.texture;
   op.textureId = texture.id;
+  op.nearest = upright && !oneToOne && texture.w * texture.h >= kNearestArea;
   op.dst = dst;
   op.angle = upright ? 0 : angle;
   op.flipV = mirrored;
@@ -626,12 +705,12 @@ void Painter::DrawTexturedEllipse(const CachedTexture& texture, const Affine& m,
   RecordGeometry(&texture, v, idx);
 }
 
-void Painter::ArtSize(Rect local, int& bw, int& bh) const {
+void Painter::ArtSize(Rect local, int& bw, int& bh, float worldScale, bool shareSizes) const {
   // Draw the vector art at the size of its rectangle on this screen. Transforms (a pop, a pulse, a turn)
   // then only stretch the same picture instead of drawing the art again at every size.
-  float w = std::abs(local.w) * scale_, h = std::abs(local.h) * scale_;
+  float w = std::abs(local.w) * scale_ * worldScale, h = std::abs(local.h) * scale_ * worldScale;
   auto bucket = [](float v) { return std::max(8, static_cast<int>(std::ceil(v / 16.0f)) * 16); };
-  bool exact = std::max(w, h) >= kExactArtSide;
+  bool exact = !shareSizes || std::max(w, h) >= kExactArtSide;
   bw = std::min(exact ? std::max(1, static_cast<int>(std::lround(w))) : bucket(w), 4096);
   bh = std::min(exact ? std::max(1, static_cast<int>(std::lround(h))) : bucket(h), 4096);
 }
@@ -645,21 +724,31 @@ void Painter::Prepare(const std::shared_ptr<Sprite>& sprite, Rect local) {
   rasterCache_.Prepare(std::shared_ptr<const Bytes>(sprite, &sprite->svg), bw, bh);
 }
 
-bool Painter::LookAhead(const void* scene) {
+void Painter::EnterScene(std::uint64_t scene) {
+  if (scene == scene_) return;
+  if (scene_ != 0) ForgetAll();
+  scene_ = scene;
+}
+
+bool Painter::LookAhead(std::uint64_t scene) {
   if (scene == lookedAhead_ && scale_ == lookedAheadScale_) return false;
   lookedAhead_ = scene;
   lookedAheadScale_ = scale_;
   return true;
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint) {
+void Painter::DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint, bool shareSizes) {
   if (!sprite.IsVector()) {
     if (sprite.picture) DrawPicture(*sprite.picture, m, local, tint);
     return;
   }
   if (!Visible(m, local, 0)) return;
   int bw = 0, bh = 0;
-  ArtSize(local, bw, bh);
+  ArtSize(local, bw, bh, 1, shareSizes);
+  // Art held at a scale is drawn at its size on screen; particles keep their steps.
+  if (!shareSizes) {
+    if (float settled = SettledScale(m, sprite.name + RawKey(local.w, local.h)); settled != 1) ArtSize(local, bw, bh, settled, shareSizes);
+  }
   // Large art in a solid tint (a backdrop lit in a deck's colour) has the tint drawn into its pixels.
   SDL_Color t = ToSdl(tint);
   bool bake = t.a == 255 && (t.r != 255 || t.g != 255 || t.b != 255) && bw * bh >= 256 * 256;
@@ -685,20 +774,17 @@ TextLines Painter::MeasureText(const std::string& text, const TextStyle& style, 
                     static_cast<int>(boxSize.y * scale_));
 }
 
-CachedTexture* Painter::TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize) {
-  int bw = static_cast<int>(boxSize.x * scale_), bh = static_cast<int>(boxSize.y * scale_);
+CachedTexture* Painter::TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize, float worldScale) {
+  const float scale = scale_ * worldScale;
+  int bw = static_cast<int>(boxSize.x * scale), bh = static_cast<int>(boxSize.y * scale);
   SDL_Color col = ToSdl(style.color), oc = ToSdl(style.outlineColor), sc = ToSdl(style.shadowColor);
-  char head[256];
-  std::snprintf(head, sizeof head, "%d|%d|%d|%d|%d|%.2f|%.2f|%.2f|%02x%02x%02x%02x|%.2f|%02x%02x%02x%02x|%.2f,%.2f|%02x%02x%02x%02x|%.3f|%.3f|",
-                bw, bh, style.bold, static_cast<int>(style.hAlign), style.wrap, style.size, style.minSize, scale_,
-                col.r, col.g, col.b, col.a, style.outline, oc.r, oc.g, oc.b, oc.a, style.shadowOffset.x,
-                style.shadowOffset.y, sc.r, sc.g, sc.b, sc.a, style.lineSpacing, 0.0);
-  std::string key = head + text;
+  std::string key = RawKey(bw, bh, style.bold, style.hAlign, style.wrap, style.size, style.minSize, scale, col, style.outline,
+                           oc, style.shadowOffset, sc, style.lineSpacing) + text;
   CachedTexture& c = texts_.Use(key, frame_);
   if (c.texture) return &c;
 
-  TextLines lines = LayoutText(fonts_, text, style, scale_, bw, bh);
-  SDL_Surface* canvas = RasterText(fonts_, lines, style, scale_);
+  TextLines lines = LayoutText(fonts_, text, style, scale, bw, bh);
+  SDL_Surface* canvas = RasterText(fonts_, lines, style, scale);
   if (!canvas) return nullptr;
   bool made = MakeTexture(c, canvas->w, canvas->h, canvas->pixels, canvas->pitch, canvas->format->format);
   c.fits = lines.fits;
@@ -711,9 +797,10 @@ CachedTexture* Painter::TextTexture(const std::string& text, const TextStyle& st
 
 Vec2 Painter::DrawText(const std::string& text, const TextStyle& style, const Affine& m, Rect box, float alpha) {
   if (text.empty() || scale_ <= 0) return {0, 0};
-  CachedTexture* c = TextTexture(text, style, {box.w, box.h});
+  const float worldScale = SettledScale(m, RawKey('T', box.w, box.h) + text);
+  CachedTexture* c = TextTexture(text, style, {box.w, box.h}, worldScale);
   if (!c) return {0, 0};
-  float w = c->w / scale_, h = c->h / scale_;
+  float w = c->w / (scale_ * worldScale), h = c->h / (scale_ * worldScale);
   float pad = (style.outline + std::max(std::abs(style.shadowOffset.x), std::abs(style.shadowOffset.y)));
   float x = box.x - pad;
   if (style.hAlign == HAlign::Center) x = box.x + (box.w - w) / 2;

@@ -67,16 +67,23 @@ class Painter {
   // Shapes, given in an object's local space and mapped by its world matrix.
   void FillRoundedRect(const Affine& m, Rect local, float radius, Color top, Color bottom);
   // A panel with its gradient, border and shadow, drawn once into a texture of its size and then copied.
-  void DrawPanel(const PanelLook& look, const Affine& m, Rect local, Color tint);
+  // `owner` names the panel across frames: when its look changes (a colour fading in), the texture of its
+  // look before goes at the end of the frame instead of being kept for later, one per step of the fade.
+  void DrawPanel(const PanelLook& look, const Affine& m, Rect local, Color tint, const void* owner = nullptr);
   void StrokeRoundedRect(const Affine& m, Rect local, float radius, float width, Color color);
   void FillEllipse(const Affine& m, Rect local, Color color);
   void DrawPicture(const Picture& picture, const Affine& m, Rect local, Color tint, bool ellipse = false);
-  void DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint);
+  // `shareSizes`: particles of many sizes draw from a few pictures, made in steps of 16 pixels; other
+  // art is drawn at its size on screen and copied one to one.
+  void DrawSprite(const Sprite& sprite, const Affine& m, Rect local, Color tint, bool shareSizes = false);
   // Large vector art that a coming screen shows in this local rectangle: drawn ahead of time on a
   // worker thread into the raster cache, so that showing it later only copies it.
   void Prepare(const std::shared_ptr<Sprite>& sprite, Rect local);
   // True once per scene (and after a change of size): the frame to look ahead in.
-  bool LookAhead(const void* scene);
+  bool LookAhead(std::uint64_t sceneSerial);
+  // A frame of this scene begins: when it is another scene than before, the textures of the one left go
+  // before the new one draws its own.
+  void EnterScene(std::uint64_t sceneSerial);
   // True when the last frame went without some art that the worker is still drawing.
   bool AwaitingArt() const { return awaitingArt_; }
   RasterCache& GetRasterCache() { return rasterCache_; }
@@ -96,20 +103,33 @@ class Painter {
     std::uint64_t framesUnchanged = 0;
     std::uint64_t pixelsDrawn = 0;   // area of the redrawn rectangles
     std::uint64_t turnedCopies = 0;  // turned copies sampled anew on the CPU
+    std::uint64_t scaledCopies = 0;  // copies stretched to another size than their texture's
+    std::uint64_t tintedCopies = 0;  // copies modulated by a colour or an alpha (SDL's slow blitter)
+    std::size_t textureBytes = 0;    // pixels of the textures kept after the last frame
+    std::size_t peakTextureBytes = 0;
+    std::size_t textures = 0;        // how many textures are kept after the last frame
   };
   const Stats& GetStats() const { return stats_; }
 
  private:
+  void CountTextures();
+  // Drops the textures used longest ago, of any kind, while all of them take more than their bound.
+  void TrimTextures();
+  // The scale an upright map has held for a few frames for the thing named by `key`, or 1. Art, panels
+  // and texts under a scale that stays put (the carousel's chosen card) are drawn at their size on screen
+  // and copied one to one; under a scale that changes every frame (a pulse, a pop) the picture made at
+  // scale 1 is stretched instead of being made anew at every size.
+  float SettledScale(const Affine& m, const std::string& key);
   void DrawQuad(const CachedTexture& texture, const Affine& m, Rect local, Color tint);
   // Whether a local rectangle, grown by a margin, falls on the target inside the clip.
   bool Visible(const Affine& m, Rect local, float margin) const;
   // The pixel size vector art is drawn at for a local rectangle.
-  void ArtSize(Rect local, int& w, int& h) const;
+  void ArtSize(Rect local, int& w, int& h, float worldScale = 1, bool shareSizes = false) const;
   // uvHalf: half the share of the texture shown across and up, so that a photo fills the disc uncut in shape.
   void DrawTexturedEllipse(const CachedTexture& texture, const Affine& m, Rect local, Color tint, Vec2 uvHalf);
   void FillFan(const Affine& m, const std::vector<Vec2>& outline, const std::vector<Color>& colors);
   CachedTexture* Upload(const Picture& picture);
-  CachedTexture* TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize);
+  CachedTexture* TextTexture(const std::string& text, const TextStyle& style, Vec2 boxSize, float worldScale);
   // Makes c's texture from pixels of the given format (RGBA32 or RGB24), in the target's format.
   bool MakeTexture(CachedTexture& c, int w, int h, const void* pixels, int pitch, std::uint32_t format,
                    Color bake = {1, 1, 1, 1});
@@ -134,6 +154,13 @@ class Painter {
   TextureCache<std::string> texts_;
   TextureCache<std::string> panels_;
   TextureCache<std::string> turned_;
+  struct Settling {
+    std::int64_t lastFrame = 0;
+    int frames = 0;
+  };
+  std::unordered_map<std::string, Settling> settling_;
+  std::unordered_map<const void*, std::string> panelOwners_;  // the look each panel drew last
+  std::vector<std::string> retiredPanels_;                    // looks left by their panels
   std::vector<Rect> clips_;
   std::vector<SDL_Rect> pixelClips_;
   Stats stats_;
@@ -147,7 +174,7 @@ class Painter {
   std::uint64_t nextTextureId_ = 0;
   FrameCalls current_, previous_;
   std::vector<SDL_Rect> damage_;
-  const void* lookedAhead_ = nullptr;
+  std::uint64_t lookedAhead_ = 0, scene_ = 0;
   bool awaitingArt_ = false;
   float lookedAheadScale_ = 0;
 };

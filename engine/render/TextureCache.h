@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -74,6 +75,37 @@ class TextureCache {
       entries_.erase(oldest);
     }
   }
+  // When the entry used longest ago, but not in this frame, was last used; `frame` when there is none.
+  std::int64_t OldestUse(std::int64_t frame) const {
+    std::int64_t oldest = frame;
+    for (const auto& [key, c] : entries_) oldest = std::min(oldest, c.lastUsed < frame ? c.lastUsed : frame);
+    return oldest;
+  }
+  // Drops that entry; the bytes it took.
+  std::size_t DropOldest(std::int64_t frame) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (it->second.lastUsed < frame && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed)) oldest = it;
+    if (oldest == entries_.end()) return 0;
+    std::size_t bytes = static_cast<std::size_t>(oldest->second.w) * oldest->second.h * 4;
+    SDL_DestroyTexture(oldest->second.texture);
+    entries_.erase(oldest);
+    return bytes;
+  }
+  // Drops the texture of a key unless it was used in this frame.
+  void DropUnlessUsed(const Key& key, std::int64_t frame) {
+    auto it = entries_.find(key);
+    if (it == entries_.end() || it->second.lastUsed >= frame) return;
+    SDL_DestroyTexture(it->second.texture);
+    entries_.erase(it);
+  }
+  // The pixel bytes of the textures kept.
+  std::size_t Bytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, c] : entries_) total += static_cast<std::size_t>(c.w) * c.h * 4;
+    return total;
+  }
+  std::size_t Count() const { return entries_.size(); }
   void Clear() {
     for (auto& [key, c] : entries_) SDL_DestroyTexture(c.texture);
     entries_.clear();

@@ -4,34 +4,75 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
-
-#include "engine/platform/WavFile.h"
+#include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WavFile.h"
 
 namespace engine {
 
 namespace {
 
+// The channel number of the one music stream SDL_mixer plays, beyond its mixing channels.
+constexpr int kMusicChannel = 0xFF;
+
+std::atomic<std::size_t> liveBytes{0}, peakBytes{0};
+
+void Count(std::ptrdiff_t bytes) {
+  std::size_t now = liveBytes += static_cast<std::size_t>(bytes);
+  std::size_t peak = peakBytes.load();
+  while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+  }
+}
+
+// A clip decoded whole (a chunk, decoded when it first plays unless made from samples) or streamed from
+// its file (music).
 class MixClip : public AudioClip {
  public:
-  MixClip(Mix_Chunk* chunk, std::string name) : chunk_(chunk), name_(std::move(name)) {
+  MixClip(std::string path, Mix_Music* music) : name_(std::move(path)), music_(music) {
+    if (music_) length_ = static_cast<float>(std::max(0.0, Mix_MusicDuration(music_)));
+  }
+  MixClip(std::string name, Mix_Chunk* chunk, bool fromFile) : name_(std::move(name)), fromFile_(fromFile) { Take(chunk); }
+  ~MixClip() override {
+    if (chunk_) Count(-static_cast<std::ptrdiff_t>(chunk_->alen));
+    Mix_FreeChunk(chunk_);
+    if (music_) Mix_FreeMusic(music_);
+  }
+  float Length() const override {
+    const_cast<MixClip*>(this)->Chunk();
+    return length_;
+  }
+  const std::string& Name() const override { return name_; }
+  Mix_Music* Music() const { return music_; }
+  // The decoded samples, decoded now if they were not yet; null when the file cannot be read.
+  Mix_Chunk* Chunk() {
+    if (!chunk_ && !music_ && fromFile_ && !failed_) {
+      Take(Mix_LoadWAV(name_.c_str()));
+      failed_ = !chunk_;
+      if (failed_) Log::Warn("A sound cannot be read: " + name_ + " (" + Mix_GetError() + ")");
+    }
+    return chunk_;
+  }
+
+ private:
+  void Take(Mix_Chunk* chunk) {
+    chunk_ = chunk;
+    if (!chunk_) return;
+    Count(static_cast<std::ptrdiff_t>(chunk_->alen));
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (chunk_ && Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
+    if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
       int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
       length_ = static_cast<float>(chunk_->alen) / (static_cast<float>(freq) * channels * bytesPerSample);
     }
   }
-  ~MixClip() override { Mix_FreeChunk(chunk_); }
-  float Length() const override { return length_; }
-  const std::string& Name() const override { return name_; }
-  Mix_Chunk* Chunk() const { return chunk_; }
 
- private:
-  Mix_Chunk* chunk_;
   std::string name_;
+  Mix_Chunk* chunk_ = nullptr;
+  Mix_Music* music_ = nullptr;
+  bool fromFile_ = false, failed_ = false;
   float length_ = 0;
 };
 
@@ -57,25 +98,37 @@ SdlAudio::SdlAudio() {
 SdlAudio::~SdlAudio() {
   if (open_) {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     channels_.clear();
     Mix_CloseAudio();
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+std::size_t SdlAudio::LiveBytes() { return liveBytes.load(); }
+std::size_t SdlAudio::PeakBytes() { return peakBytes.load(); }
+
 std::shared_ptr<AudioClip> SdlAudio::LoadClip(const std::string& path) {
   if (!open_) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   // The web build carries its sounds as Ogg Vorbis under the same names.
-  if (!chunk && path.size() > 4 && path.ends_with(".wav")) {
-    std::string ogg = path.substr(0, path.size() - 4) + ".ogg";
-    chunk = Mix_LoadWAV(ogg.c_str());
+  std::string file = path;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) && file.size() > 4 && file.ends_with(".wav"))
+    file = file.substr(0, file.size() - 4) + ".ogg";
+  auto size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+  if (ec || size == 0) {
+    Log::Warn("A sound cannot be read: " + path);
+    return nullptr;
   }
-  if (!chunk) {
+  // Ogg packs about ten times what WAV does into a byte.
+  std::size_t streamFrom = file.ends_with(".ogg") ? kStreamBytes / 8 : kStreamBytes;
+  if (size <= streamFrom) return std::make_shared<MixClip>(file, nullptr, true);
+  Mix_Music* music = Mix_LoadMUS(file.c_str());
+  if (!music) {
     Log::Warn("A sound cannot be read: " + path + " (" + Mix_GetError() + ")");
     return nullptr;
   }
-  return std::make_shared<MixClip>(chunk, path);
+  return std::make_shared<MixClip>(file, music);
 }
 
 std::shared_ptr<AudioClip> SdlAudio::ClipFromSamples(const std::vector<std::int16_t>& mono, int rate,
@@ -84,15 +137,34 @@ std::shared_ptr<AudioClip> SdlAudio::ClipFromSamples(const std::vector<std::int1
   Bytes wav = MonoWav(mono, rate);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!chunk) return nullptr;
-  return std::make_shared<MixClip>(chunk, name);
+  return std::make_shared<MixClip>(name, chunk, false);
+}
+
+void SdlAudio::ReleaseFinished() {
+  for (auto& [number, channel] : channels_) {
+    if (!channel.clip) continue;
+    bool playing = number == kMusicChannel ? Mix_PlayingMusic() != 0 : Mix_Playing(number) != 0;
+    if (!playing) channel.clip.reset();
+  }
 }
 
 int SdlAudio::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
   auto* mix = dynamic_cast<MixClip*>(clip.get());
   if (!open_ || !mix) return -1;
-  int channel = Mix_PlayChannel(-1, mix->Chunk(), loop ? -1 : 0);
-  if (channel < 0) return -1;
-  Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  ReleaseFinished();
+  int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+  int channel = -1;
+  if (mix->Music()) {
+    if (Mix_PlayMusic(mix->Music(), loop ? -1 : 1) != 0) return -1;
+    Mix_VolumeMusic(level);
+    channel = kMusicChannel;
+  } else {
+    Mix_Chunk* chunk = mix->Chunk();
+    if (!chunk) return -1;
+    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return -1;
+    Mix_Volume(channel, level);
+  }
   Channel& c = channels_[channel];
   c.clip = clip;
   c.plays = (c.plays + 1) & 0x3FFFFF;
@@ -106,9 +178,17 @@ bool SdlAudio::Current(int voice) const {
 }
 
 void SdlAudio::Stop(int voice) {
-  if (Current(voice)) Mix_HaltChannel(voice & 0xFF);
+  if (!Current(voice)) return;
+  int channel = voice & 0xFF;
+  if (channel == kMusicChannel) Mix_HaltMusic();
+  else Mix_HaltChannel(channel);
+  channels_[channel].clip.reset();
 }
 
-bool SdlAudio::IsPlaying(int voice) { return Current(voice) && Mix_Playing(voice & 0xFF) != 0; }
+bool SdlAudio::IsPlaying(int voice) {
+  if (!Current(voice)) return false;
+  int channel = voice & 0xFF;
+  return channel == kMusicChannel ? Mix_PlayingMusic() != 0 : Mix_Playing(channel) != 0;
+}
 
 }  // namespace engine

@@ -34,7 +34,7 @@ void Animation::Start() {
 
 void Animation::Update() {
   float dt = 0;
-  if (steps.Step(Clock(), GetEngine(), player_.Playing(), dt)) player_.Advance(GetObject(), dt);
+  if (steps.Step(Clock(), GetEngine(), player_.Playing(), dt, GetObject())) player_.Advance(GetObject(), dt);
 }
 
 void Animator::AddState(const std::string& name, AnimationClip clip) {
@@ -76,7 +76,7 @@ void Animator::Start() {
 
 void Animator::Update() {
   float dt = 0;
-  if (steps.Step(Clock(), GetEngine(), player_.Playing(), dt)) player_.Advance(GetObject(), dt);
+  if (steps.Step(Clock(), GetEngine(), player_.Playing(), dt, GetObject())) player_.Advance(GetObject(), dt);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/MainControl.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -89,6 +90,44 @@ void Collect(Scene& scene, Object& o, std::vector<Object*>& out) {
   for (auto& child : o.Children()) Collect(scene, *child, out);
 }
 
+// A tap reaches the control at its centre or in the middle of one of its quarters: a hint laid over a
+// card's centre leaves the card reachable.
+bool ReachableAnywhere(Scene& scene, Object& control) {
+  if (Reachable(scene, control)) return true;
+  Vec2 c[4];
+  control.WorldCorners(c);
+  for (Vec2 corner : c) {
+    Vec2 p = (Centre(control) + corner) / 2;
+    Object* hit = EventSystem::HitTest(scene, p);
+    if (hit && Nearest<Button>(hit) == control.Get<Button>()) return true;
+  }
+  return false;
+}
+
+void FindMainControl(Scene& scene, Object& o, Object*& best, float& bestDistance) {
+  if (!o.ActiveSelf() || o.IsDestroyed()) return;
+  if (auto* g = o.Get<CanvasGroup>(); g && !g->blocksRaycasts) return;
+  if (o.Get<MainControl>()) {
+    auto* button = o.Get<Button>();
+    if (button && button->IsUsable() && ReachableAnywhere(scene, o)) {
+      float d = (Centre(o) - Scene::Canvas().Center()).Length();
+      if (d < bestDistance) {
+        best = &o;
+        bestDistance = d;
+      }
+    }
+  }
+  for (auto& child : o.Children()) FindMainControl(scene, *child, best, bestDistance);
+}
+
+// The main control a tap can reach, nearest the middle of the canvas; null when none is marked or shown.
+Object* MainControlOf(Scene& scene) {
+  Object* best = nullptr;
+  float distance = 1e9f;
+  FindMainControl(scene, scene.Root(), best, distance);
+  return best;
+}
+
 // Brings a control scrolled out of sight to the middle of its view.
 void ScrollIntoView(Scene& scene, Object& control) {
   ScrollView* view = ScrolledAway(scene, control);
@@ -117,6 +156,7 @@ void EventSystem::Navigate(Scene& scene, NavKey key) {
   auto at = std::find(controls.begin(), controls.end(), scene.keyFocus);
   if (at == controls.end()) scene.keyFocus = nullptr;
   if (key == NavKey::Activate) {
+    if (!scene.keyFocus) scene.keyFocus = MainControlOf(scene);
     if (!scene.keyFocus) return;
     if (auto* field = scene.keyFocus->Get<InputField>()) SetFocus(field);
     else if (auto* button = scene.keyFocus->Get<Button>(); button && button->IsUsable()) Press(scene, *button);
@@ -203,6 +243,9 @@ void EventSystem::Dispatch(Scene& scene, Input& input) {
     Object* f = scene.keyFocus;
     if (f->IsDestroyed() || !f->ActiveInHierarchy() || !(Reachable(scene, *f) || ScrolledAway(scene, *f))) scene.keyFocus = nullptr;
   }
+  // Once the keyboard is in use, a new screen puts it on its main control.
+  if (!input.navKeys.empty()) keyboardUsed_ = true;
+  if (!scene.keyFocus && keyboardUsed_) scene.keyFocus = MainControlOf(scene);
   // A field the keyboard ring lands on takes typing at once, however the ring got there.
   if (scene.keyFocus != ringOn_) {
     ringOn_ = scene.keyFocus;

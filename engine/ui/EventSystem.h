@@ -50,6 +50,7 @@ class EventSystem {
   ScrollView* dragView_ = nullptr;
   InputField* focused_ = nullptr;
   const Object* ringOn_ = nullptr;  // where the keyboard ring was at the last frame
+  bool keyboardUsed_ = false;  // keyboard play began: screens that show put the keyboard on their main control
   bool down_ = false;
   bool dragging_ = false;
   Vec2 downAt_, lastAt_;

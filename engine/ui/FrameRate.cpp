@@ -2,11 +2,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
+#include "engine/ui/AmbientHold.h"
 
 namespace engine {
 
-bool FrameRate::Step(const GameClock& clock, Engine& engine, bool moving, float& gameSeconds) {
+bool FrameRate::Step(const GameClock& clock, Engine& engine, bool moving, float& gameSeconds, const Object& who) {
   gameSeconds = 0;
+  if (rate > 0 && AmbientHeld(who)) {
+    game_ = real_ = 0;
+    return false;
+  }
   game_ += clock.DeltaTime();
   real_ += clock.RealDeltaTime();
   float step = rate > 0 ? 1.0f / rate : 0.0f;

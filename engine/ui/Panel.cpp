@@ -14,7 +14,7 @@ void Panel::Draw(Painter& p, const DrawContext& ctx) {
   look.shadowSize = shadowSize;
   look.shadow = shadowColor;
   look.shadowOffset = shadowOffset;
-  p.DrawPanel(look, ctx.world, ctx.local, {tint.r, tint.g, tint.b, tint.a * ctx.alpha});
+  p.DrawPanel(look, ctx.world, ctx.local, {tint.r, tint.g, tint.b, tint.a * ctx.alpha}, this);
 }
 
 }  // namespace engine

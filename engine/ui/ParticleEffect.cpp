@@ -52,7 +52,7 @@ void ParticleEffect::OnEnable() {
 void ParticleEffect::Update() {
   float dt = 0;
   steps_.rate = frameRate;
-  if (!steps_.Step(Clock(), GetEngine(), IsPlaying(), dt)) return;
+  if (!steps_.Step(Clock(), GetEngine(), IsPlaying(), dt, GetObject())) return;
   if (emitting_) {
     elapsed_ += dt;
     float want = rate * elapsed_;
@@ -91,7 +91,7 @@ void ParticleEffect::Draw(Painter& painter, const DrawContext& ctx) {
         painter.FillRoundedRect(m, {-s / 10, -s / 2, s / 5, s}, s / 10, c, c);
         break;
       case Shape::Sprite:
-        if (p.sprite >= 0 && sprites[p.sprite]) painter.DrawSprite(*sprites[p.sprite], m, {-s / 2, -s / 2, s, s}, c);
+        if (p.sprite >= 0 && sprites[p.sprite]) painter.DrawSprite(*sprites[p.sprite], m, {-s / 2, -s / 2, s, s}, c, true);
         break;
     }
   }

@@ -57,11 +57,12 @@ void LookAhead(Object& o, Painter& painter) {
 
 bool RenderScene(Scene& scene, Painter& painter, int pixelWidth, int pixelHeight) {
   Camera* camera = FindCamera(scene.Root());
+  painter.EnterScene(scene.Serial());
   painter.BeginFrame(pixelWidth, pixelHeight, camera ? camera->backgroundColor : Color::Hex(0x1B1035));
   Object& root = scene.Root();
   // The root's parent space is the canvas itself.
   DrawObject(root, painter, Affine{}, 1.0f);
-  if (painter.LookAhead(&scene)) LookAhead(root, painter);
+  if (painter.LookAhead(scene.Serial())) LookAhead(root, painter);
   return painter.EndFrame();
 }
 

@@ -73,6 +73,7 @@ class BottleGame {
     truth ? Truth() : Dare();
     std::string shown = h.Text(truth ? "Verdad" : "Reto");
     TapIn(truth ? "Panel Verdad" : "Panel Reto", done ? "Button Cumplido" : "Button No Cumplido");
+    if (!done && h.Visible("Panel Perdiste")) h.TapIn("Panel Perdiste", "Button Ok");  // the forfeit is taken
     return shown;
   }
   bool TapIn(const std::string& panel, const std::string& control) { return h.TapIn(panel, control); }

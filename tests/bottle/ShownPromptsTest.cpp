@@ -30,12 +30,18 @@ bool HasMarker(const std::string& s) {
          s.find("[timer") != std::string::npos;
 }
 
-// Plays turns through the game's controls, truths and dares by turns; returns what each turn showed.
+// Plays turns through the game's controls, truths and dares by turns; returns what each turn showed, a
+// [pair] entry's second player put back as the mark it was written with.
 std::vector<std::pair<DeckKind, std::string>> Play(BottleGame& g, int turns) {
   std::vector<std::pair<DeckKind, std::string>> shown;
   for (int t = 0; t < turns; ++t) {
     bool truth = t % 2 == 0;
-    shown.emplace_back(truth ? DeckKind::Truth : DeckKind::Dare, g.Turn(truth, t % 3 != 0));
+    DeckKind kind = truth ? DeckKind::Truth : DeckKind::Dare;
+    std::string text = g.Turn(truth, t % 3 != 0);
+    const std::string& partner = g.Bank().Partner(kind);
+    if (auto at = partner.empty() ? std::string::npos : text.find(partner); at != std::string::npos)
+      text.replace(at, partner.size(), kPartnerMark);
+    shown.emplace_back(kind, text);
   }
   return shown;
 }

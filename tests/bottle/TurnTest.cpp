@@ -87,7 +87,7 @@ TEST(Scoring, NamedPlayAddsAndTakesPoints) {
   EXPECT_EQ(g.h.Text("uiMenos"), "Luis -2");
   EXPECT_EQ(g.Seating().Seat(1)->puntos, -1) << "points may go below zero";
   EXPECT_EQ(g.h.Find("Seat 3.1")->Find("Points")->Find("Text")->Get<engine::Label>()->text, "-1");
-  EXPECT_FALSE(g.h.Visible("Panel Perdiste"));
+  EXPECT_TRUE(g.h.Visible("Panel Perdiste")) << "named play too hands out a forfeit, on top of the points";
   g.h.Platform().played.clear();
   g.h.AdvanceGame(10.1);
   ASSERT_EQ(g.h.Platform().played.size(), 1u);

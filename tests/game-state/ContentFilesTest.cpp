@@ -55,7 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"[touch]Glued", "Glued", {true, false, 0}, "one space"},
         MarkerCase{"[drink]  Wide", "Wide", {false, true, 0}, "one space"},
         MarkerCase{"[kiss] Unknown", "[kiss] Unknown", {}, "unknown tag"},
-        MarkerCase{"Dance [touch] later", "Dance [touch] later", {}, ""}));
+        MarkerCase{"Dance [touch] later", "Dance [touch] later", {}, ""},
+        MarkerCase{"[group] Everyone points", "Everyone points", {false, false, 0, true, false}, ""},
+        MarkerCase{"[touch] [timer 20] [pair] You and {2} dance", "You and {2} dance", {true, false, 20, false, true}, ""},
+        MarkerCase{"[pair] [touch] Late", "Late", {true, false, 0, false, true}, "out of order"},
+        MarkerCase{"[group] [pair] Both", "Both", {false, false, 0, true, true}, "group or for a pair, not both"}));
+
+TEST(ContentFiles, APairEntryNamesItsSecondPlayerWhereItsMarkStands) {
+  EXPECT_EQ(NamePartner("You and {2} build a tower.", "Luis"), "You and Luis build a tower.");
+  EXPECT_EQ(NamePartner("No mark here.", "Luis"), "No mark here.");
+  EXPECT_EQ(NamePartner("{2} and {2}", "{2}x"), "{2}x and {2}x") << "a name holding the mark is not read again";
+}
 
 TEST(ContentFiles, CouplesDecksAreNamedByKindLevelAndLanguage) {
   EXPECT_EQ(CouplesDeckName(DeckKind::Dare, 0, GameLanguage::Spanish), "retosD");

@@ -126,3 +126,43 @@ TEST(Keyboard, ARingShowsRoundTheControlTheKeyboardIsOn) {
   h.AdvanceGame(2);
   EXPECT_TRUE(h.SaveScreenshot("keyboard-ring-carousel-es.png"));
 }
+
+// Once the keyboard is in use, each screen that shows puts it on its main control: Play on the title, the
+// centred card in the carousel, the sheet's first way to play, the spin in the game.
+TEST(Keyboard, ANewScreenPutsTheKeyboardOnItsMainControl) {
+  Harness h(Lang("en_US"));
+  h.Prefs().SetInt(keys::ReglaSin, 2);
+  LoadMenu(h);
+  h.AdvanceGame(4);
+  EXPECT_EQ(On(h), "") << "no ring before the keyboard is used";
+  h.Press(NavKey::Next);
+  h.Press(NavKey::Previous);
+  h.Frame();
+  ASSERT_TRUE(TabTo(h, "Boton Jugar"));
+  Enter(h);
+  h.AdvanceGame(6);
+  EXPECT_EQ(On(h), "Carta divertido") << "the centred deck card, not the top bar";
+  Enter(h);
+  h.AdvanceGame(1);
+  EXPECT_EQ(On(h), "Jugar Con Nombres") << "the sheet's first way to play";
+
+  BottleGame g({{}, mode::Divertido});
+  g.h.Press(NavKey::Next);
+  g.h.Scene().keyFocus = nullptr;
+  g.h.Frame();
+  EXPECT_EQ(On(g.h), "Button Girar");
+}
+
+// Enter uses the main control of what is shown even before the keyboard is on a control: the rules card
+// that opens the first game closes with Enter alone.
+TEST(Keyboard, EnterClosesTheRulesCardWithoutATab) {
+  BottleGame::Setup s{{}, mode::Divertido};
+  s.plant = [](engine::PreferenceStore& p) { p.SetInt(keys::ReglaSin, 0); };
+  BottleGame g(s);
+  g.h.AdvanceGame(2);
+  ASSERT_TRUE(g.h.Visible("Reglas Sin Nombres"));
+  Enter(g.h);
+  g.h.AdvanceGame(2);
+  EXPECT_FALSE(g.h.Visible("Reglas Sin Nombres")) << "How to play took the Enter";
+  EXPECT_EQ(On(g.h), "Button Girar");
+}

@@ -49,6 +49,20 @@ TEST(Carousel, GlidesOntoTheNearestCardAndEnlargesIt) {
   EXPECT_TRUE(c.Lit(2));
 }
 
+// A glide that only approaches its target would move the cards by invisible amounts for seconds, and
+// every one of those frames would be drawn: it lands, exactly, and then nothing moves.
+TEST(Carousel, TheGlideLandsExactlyAndThenStandsStill) {
+  Harness h;
+  FiveCards c(h, 0.42f);
+  h.Frames(200);
+  EXPECT_EQ(c.bar->value, 0.5f);
+  EXPECT_EQ(c.cards[2]->transform.scale.x, 1.2f);
+  for (int i : {0, 1, 3, 4}) EXPECT_EQ(c.cards[i]->transform.scale.x, 0.9f) << i;
+  h.Frame();
+  EXPECT_EQ(c.bar->value, 0.5f);
+  EXPECT_EQ(c.cards[0]->transform.scale.y, 0.9f);
+}
+
 TEST(Carousel, FirstFrameMovesATenthOfTheWay) {
   Harness h;
   FiveCards c(h, 0.42f);

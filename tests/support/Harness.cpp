@@ -167,6 +167,8 @@ std::string Harness::ArtifactPath(const std::string& file) const {
   return (dir / file).string();
 }
 
+engine::Painter& Harness::Painter() { return canvas_->GetPainter(); }
+
 bool Harness::SaveScreenshot(const std::string& file) {
   if (!engine_->ActiveScene()) return false;
   canvas_->Render(Scene());

@@ -14,6 +14,7 @@
 namespace engine {
 class EventSystem;
 class OffscreenCanvas;
+class Painter;
 class SdlImages;
 }  // namespace engine
 
@@ -74,6 +75,8 @@ class Harness {
   bool Visible(std::string_view name);
   std::string Text(std::string_view name);  // the label on the named object
   bool SaveScreenshot(const std::string& file);  // under the build folder's screenshots/
+  // The painter of the offscreen canvas the harness draws on (each frame with Options::render).
+  engine::Painter& Painter();
   engine::OffscreenCanvas& Canvas() { return *canvas_; }  // where frames are drawn offscreen
   std::string ArtifactPath(const std::string& file) const;
 

@@ -67,7 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         "couples/en/verdadesIngleD.txt entry 2: the game adds the question marks: "
         "\"what did you think the first time you saw?\"",
         "forms/en.json \"1\" dares 7: must be exactly \"Do 8 pushups\", not \"Do 8 push-ups\"",
-        "lint/fr.json: missing: consent and soft drinks cannot be checked"));
+        "lint/fr.json: missing: consent and soft drinks cannot be checked",
+        "blocks/en/retoBorrachosIngle.txt entry 63: a [pair] entry names its second player once, with {2}: "
+        "\"Dance with the player on your left.\"",
+        "blocks/en/retoBorrachosIngle.txt entry 64: {2} names a second player in [pair] entries only: \"Sing a duet with {2}.\"",
+        "forfeits/en.json Atrevido: 1 forfeits, 6 wanted",
+        "forfeits/en.json Locos 1: takes only the [touch] and [drink] tags, at its start: \"[timer 30] Dance for thirty seconds.\"",
+        "forfeits/en.json Locos 2: touch without consent: \"Hug the player on your left.\"",
+        "forfeits/es.json: missing"));
 
 TEST(ContentLint, TitlesAreToldFromPrompts) {
   for (const char* title :

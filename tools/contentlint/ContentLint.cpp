@@ -27,6 +27,7 @@ namespace {
 // What every language must have at least.
 constexpr std::size_t kPlayableDeckEntries = 60;  // outside Mix: entry 0 of a deck is never drawn there
 constexpr std::size_t kPrizesPerDeck = 15;
+constexpr std::size_t kForfeitsPerDeck = 6;
 constexpr std::size_t kCouplesEntries = 40;
 constexpr std::size_t kInfinityTruths = 29;
 // Near duplicates are looked for among entries of at least this many words: shorter ones differ by
@@ -250,8 +251,15 @@ bool PunctuationAtEdge(const std::string& s) {
 }
 
 bool HasMarker(const std::string& text) {
-  return text.find("[touch]") != std::string::npos || text.find("[drink]") != std::string::npos ||
-         text.find("[timer") != std::string::npos;
+  for (std::string_view marker : {"[touch]", "[drink]", "[timer", "[group]", "[pair]"})
+    if (text.find(marker) != std::string::npos) return true;
+  return false;
+}
+
+std::size_t Count(const std::string& text, std::string_view part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
 }
 
 // One entry in a pool of entries that must all differ.
@@ -278,6 +286,9 @@ class Checker {
 
   bool FitsTurn(const std::string& text) {
     return FitsComfortably(fonts_, text, TurnText::Style(), static_cast<int>(TurnText::kBox.x), static_cast<int>(TurnText::kBox.y));
+  }
+  bool FitsForfeit(const std::string& text) {
+    return FitsComfortably(fonts_, text, ForfeitText::Style(), static_cast<int>(ForfeitText::kBox.x), static_cast<int>(ForfeitText::kBox.y));
   }
   bool FitsPrize(const std::string& text) {
     return FitsComfortably(fonts_, text, PrizeText::Style(), static_cast<int>(PrizeText::kBox.x), static_cast<int>(PrizeText::kBox.y));
@@ -332,6 +343,7 @@ class Checker {
     Infinity(lang, prompts);
     Distinct(prompts, true);
     Prizes(lang);
+    Forfeits(lang);
     Couples(lang);
     Forms(lang);
     Presets(lang);
@@ -364,7 +376,14 @@ class Checker {
           }
           if (HasMarker(text)) Problem(at, "a tag that is not at the start: " + Quote(text));
           if (kind == DeckKind::Truth) Question(at, text, lang, false);
-          if (!FitsTurn(text)) Problem(at, "does not fit the turn panel at 80 % of its font size: " + Quote(text));
+          bool pair = i < tags.size() && tags[i].pair;
+          if (pair && Count(text, kPartnerMark) != 1)
+            Problem(at, "a [pair] entry names its second player once, with " + std::string(kPartnerMark) + ": " + Quote(text));
+          if (!pair && Count(text, kPartnerMark) > 0)
+            Problem(at, std::string(kPartnerMark) + " names a second player in [pair] entries only: " + Quote(text));
+          // Measured with a long name where the second player is named.
+          if (!FitsTurn(NamePartner(text, kManName)))
+            Problem(at, "does not fit the turn panel at 80 % of its font size: " + Quote(text));
           Consent(at, text, i < tags.size() ? &tags[i] : nullptr, kind == DeckKind::Truth);
           pool.push_back({at, text});
         }
@@ -411,10 +430,46 @@ class Checker {
           continue;
         }
         if (LooksLikeDeckTitle(text)) Problem(at, "a title, not a prize: " + Quote(text));
-        NoTags(at, text);
-        if (!FitsPrize(text)) Problem(at, "does not fit the prize panel at 80 % of its font size: " + Quote(text));
-        Consent(at, text, nullptr, false);
-        pool.push_back({at, text});
+        Prompt prize = ListEntry(at, text);
+        if (!FitsPrize(prize.text)) Problem(at, "does not fit the prize panel at 80 % of its font size: " + Quote(prize.text));
+        Consent(at, prize.text, &prize.tags, false);
+        pool.push_back({at, prize.text});
+      }
+    }
+    Distinct(pool, true);
+  }
+
+  // A prize or a forfeit: its markers read as a deck entry's, of which it takes [touch] and [drink] only.
+  Prompt ListEntry(const std::string& at, const std::string& text) {
+    Prompt p = ReadPrompt(text);
+    for (const auto& problem : p.problems) Problem(at, problem);
+    if (p.tags.timerSeconds > 0 || p.tags.group || p.tags.pair || HasMarker(p.text))
+      Problem(at, "takes only the [touch] and [drink] tags, at its start: " + Quote(text));
+    return p;
+  }
+
+  void Forfeits(GameLanguage lang) {
+    std::string path = ForfeitsPath(lang);
+    std::vector<std::string> problems;
+    DeckListTable table = ReadForfeits(dir_, lang, &problems);
+    for (const auto& p : problems) problems_.push_back(p);
+    if (!fs::exists(dir_ + "/" + path)) return;
+    std::vector<PoolEntry> pool;
+    for (const char* deck : kDeckListNames) {
+      const auto& forfeits = table[deck];
+      if (forfeits.size() < kForfeitsPerDeck)
+        Problem(path + " " + deck, std::to_string(forfeits.size()) + " forfeits, " + std::to_string(kForfeitsPerDeck) + " wanted");
+      for (std::size_t i = 0; i < forfeits.size(); ++i) {
+        std::string at = path + " " + deck + " " + std::to_string(i + 1);
+        Prompt forfeit = ListEntry(at, forfeits[i]);
+        if (forfeit.text.empty()) {
+          Problem(at, "empty");
+          continue;
+        }
+        if (!FitsForfeit(forfeit.text))
+          Problem(at, "does not fit the lose card at 80 % of its font size: " + Quote(forfeit.text));
+        Consent(at, forfeit.text, &forfeit.tags, false);
+        pool.push_back({at, forfeit.text});
       }
     }
     Distinct(pool, true);
@@ -670,6 +725,12 @@ std::string CountsTable(const std::string& dir) {
   for (const char* deck : kPrizeDecks)
     row(std::string(deck) + " prizes", [&](GameLanguage lang) {
       return Cell(exists("prizes/" + std::string(LanguageCode(lang)) + ".json"), prizes[lang][deck].size());
+    });
+  std::map<GameLanguage, DeckListTable> forfeits;
+  for (GameLanguage lang : kContentLanguages) forfeits[lang] = ReadForfeits(dir, lang, nullptr);
+  for (const char* deck : kDeckListNames)
+    row(std::string(deck) + " forfeits", [&](GameLanguage lang) {
+      return Cell(exists(ForfeitsPath(lang)), forfeits[lang][deck].size());
     });
   for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth})
     for (int level : kCouplesLevels)

@@ -84,8 +84,9 @@ TEST(ChangedDrawing, AChangedLabelDirtiesOnlyItsBounds) {
   EXPECT_LT(s.Painter().GetStats().pixelsDrawn - before, 720u * 1280 / 10);
 }
 
-// Moments of the game drawn frame after frame, changes only, against the same moment drawn whole on a
-// fresh canvas: the pictures must match.
+// Moments of the game drawn frame after frame, changes only, against the same moment drawn whole by the
+// same painter (which draws what a scale has held at its size on screen, and so depends on the frames
+// before): the pictures must match.
 struct Moment {
   const char* name;
   std::function<void(Harness&)> play;
@@ -99,9 +100,10 @@ TEST_P(ChangesOnly, DrawTheSamePictureAsAWholeFrame) {
   engine::OffscreenCanvas live(images);
   h.GetEngine().render = [&live](engine::Scene& s) { live.Render(s); };
   GetParam().play(h);
-  engine::OffscreenCanvas whole(images);
-  whole.Render(h.Scene());
-  auto a = engine::SdlImages::FromSurface(live.Surface()), b = engine::SdlImages::FromSurface(whole.Surface());
+  auto a = engine::SdlImages::FromSurface(live.Surface());
+  live.GetPainter().Invalidate();
+  live.Render(h.Scene());
+  auto b = engine::SdlImages::FromSurface(live.Surface());
   ASSERT_EQ(a->pixels.size(), b->pixels.size());
   int worst = 0;
   long off = 0;
@@ -111,7 +113,7 @@ TEST_P(ChangesOnly, DrawTheSamePictureAsAWholeFrame) {
     off += d > 8;
   }
   EXPECT_EQ(off, 0) << "channels more than 8 apart; the worst by " << worst;
-  EXPECT_LT(live.GetPainter().GetStats().pixelsDrawn, live.GetPainter().GetStats().framesDrawn * 720ull * 1280)
+  EXPECT_LT(live.GetPainter().GetStats().pixelsDrawn, (live.GetPainter().GetStats().framesDrawn - 1) * 720ull * 1280)
       << "some frames redrew only a part";
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/AmbientHold.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ParticleEffect.h"
 #include "tests/support/TestEngine.h"
@@ -83,7 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
         Idle{"Particles", [](engine::Object& o, engine::Engine&) {
                o.Add<engine::ParticleEffect>().Apply({.burst = 5, .playOnStart = true});
              }, 0, 0},
-        Idle{"TaskPostedDuringTheFrame", [](engine::Object& o, engine::Engine&) { o.Add<Poster>(); }, 0, 0}),
+        Idle{"TaskPostedDuringTheFrame", [](engine::Object& o, engine::Engine&) { o.Add<Poster>(); }, 0, 0},
+        // A modal open over an ambient loop: what its veil dims holds still and asks for no frame, while an
+        // ambient loop on the modal itself goes on.
+        Idle{"AmbientLoopBehindAModal", [](engine::Object& o, engine::Engine&) {
+               auto& a = o.Add<engine::Animation>();
+               a.AddClip(Pulse());
+               a.playOnStart = true;
+               a.steps.rate = 30;
+               o.GetScene().Root().AddChild("Modal").Add<engine::AmbientHold>();
+             }, kNever, kNever},
+        Idle{"AmbientLoopOnTheModal", [](engine::Object& o, engine::Engine&) {
+               o.Add<engine::AmbientHold>();
+               auto& fx = o.AddChild("Sparkles").Add<engine::ParticleEffect>();
+               fx.Apply({.burst = 5, .playOnStart = true, .frameRate = 30});
+             }, 0.001, 1.0 / 30}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
