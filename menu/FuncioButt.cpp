@@ -18,6 +18,7 @@
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
 #include "game-state/SceneIndex.h"
+#include "game-ui/LinkOffer.h"
 #include "game-ui/TraductorMult.h"
 
 namespace {
@@ -157,9 +158,9 @@ void FuncioButt::CheckVozIa() {
 
 void FuncioButt::SalirJuego() { GetEngine().Quit(); }
 
-void FuncioButt::Open(const std::string& url) {
-  if (url.empty()) return;
-  if (auto* browser = GetPlatform().browser; browser && browser->Open(url)) return;
+void FuncioButt::Open(const std::string& url) { OpenLink(*this, url); }
+
+void FuncioButt::MostrarEnlace(const std::string& url) {
   if (!panelEnlace || !textoEnlace) return;
   textoEnlace->text = url;
   if (avisoEnlace) avisoEnlace->text = "";
@@ -193,8 +194,13 @@ engine::Routine FuncioButt::ReviewFlow() {
     co_return;
   }
   m_ReviewInfo = request.handle;
-  co_await reviewClient->LaunchReviewFlow(*m_ReviewInfo);
+  bool shown = co_await reviewClient->LaunchReviewFlow(*m_ReviewInfo);
   m_ReviewInfo.reset();
+  // Nothing showed the store (no browser took its page): the page to copy, and the game is not rated.
+  if (!shown) {
+    MostrarEnlace(storePage);
+    co_return;
+  }
   Prefs().SetInt(keys::califi, 1);
 }
 

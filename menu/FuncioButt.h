@@ -40,7 +40,7 @@ class FuncioButt : public engine::Behaviour {
   engine::Button* boton = nullptr;       // the voice button
   engine::ParticleEffect* likeparticule = nullptr;
   // Configured addresses.
-  std::string policyUrl, otherGameOneUrl, otherGameTwoUrl;
+  std::string policyUrl, otherGameOneUrl, otherGameTwoUrl, storePage;
 
   engine::Review* reviewClient = nullptr;
   std::optional<int> m_ReviewInfo;
@@ -97,6 +97,8 @@ class FuncioButt : public engine::Behaviour {
   void Calificar();
   void likeAction();
   void CopiarEnlace();
+  // The copy-the-link panel, for a link no browser took.
+  void MostrarEnlace(const std::string& url);
   bool CanRate() const;
 
   // Seconds from CheckGoModo to the write of "Modo" for the decks that take their time.

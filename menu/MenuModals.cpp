@@ -5,6 +5,7 @@
 #include "audio/Sounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -18,8 +19,10 @@
 #include "menu/FuncioButt.h"
 #include "menu/Idimascrit.h"
 #include "menu/Lanzamiento.h"
+#include "game-state/GameLanguage.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/BackKey.h"
+#include "game-ui/LinkOffer.h"
 #include "game-ui/TapGuard.h"
 #include "menu/PanelDescarga.h"
 #include "game-ui/animatorPanel.h"
@@ -67,6 +70,9 @@ Object& BuildLinkPanel(Object& parent, FuncioButt& menu, SoundClick& click) {
   OnTap(close, &click, [&closer] { closer.BackAnimation(); });
   CloseOnBack(modal);
   menu.panelEnlace = &modal.root;
+  // Every link of the scene that no browser takes comes here.
+  modal.root.tag = kLinkOfferTag;
+  modal.root.Add<LinkOffer>().show = [&menu](const std::string& url) { menu.MostrarEnlace(url); };
   return modal.root;
 }
 
@@ -74,27 +80,32 @@ void BuildLanguagePanel(Object& parent, SoundClick& click) {
   const Theme& t = Theme::Current();
   Object& holder = parent.AddChild("Idioma", RectLayout::Fill());
   auto& choice = holder.Add<Idimascrit>();
-  Modal modal = MakeModal(holder, "Panel Idioma", {580, 600});
+  // The device's own language comes first when it is one of the game's and neither of the two others.
+  GameLanguage device = LanguageFromLocales(parent.GetScene().GetEngine().GetPlatform().device->PreferredLanguages());
+  bool third = device != GameLanguage::None && device != GameLanguage::Spanish && device != GameLanguage::English;
+  float extra = third ? 132 : 0;
+  Modal modal = MakeModal(holder, "Panel Idioma", {580, 600 + extra});
   choice.PanelIdioma = &modal.root;
   CloseOnBack(modal);
   Image& globe = ModalIcon(modal.card, "icons/language.svg", 110, 120);
   globe.color = t.accent;
   ModalTitle(modal.card, "language.title", 220);
   auto& remover = modal.root.Add<AutoDestro>();
-  Button& es = MakeTextButton(modal.card, "Español", RectLayout::At({0.5f, 0}, {420, 100}, {0, 236}),
-                              "language.spanish", ButtonStyle::Primary);
-  Button& en = MakeTextButton(modal.card, "Ingles", RectLayout::At({0.5f, 0}, {420, 100}, {0, 104}),
-                              "language.english", ButtonStyle::Secondary);
-  OnTap(es, &click, [&choice, &remover] {
-    choice.Español();
-    remover.Destruir();
-    choice.Jugar(GameLanguage::Spanish);
-  });
-  OnTap(en, &click, [&choice, &remover] {
-    choice.Ingles();
-    remover.Destruir();
-    choice.Jugar(GameLanguage::English);
-  });
+  auto offer = [&](const char* name, const std::string& key, float y, ButtonStyle style, GameLanguage language,
+                   void (Idimascrit::*remember)()) {
+    Button& b = MakeTextButton(modal.card, name, RectLayout::At({0.5f, 0}, {420, 100}, {0, y}), key, style);
+    OnTap(b, &click, [&choice, &remover, language, remember] {
+      if (remember) (choice.*remember)();
+      remover.Destruir();
+      choice.Jugar(language);
+    });
+  };
+  if (third)
+    offer("Idioma Dispositivo", "extras.lang." + std::string(LanguageCode(device)), 236 + extra, ButtonStyle::Primary,
+          device, nullptr);
+  offer("Español", "language.spanish", 236, third ? ButtonStyle::Secondary : ButtonStyle::Primary, GameLanguage::Spanish,
+        &Idimascrit::Español);
+  offer("Ingles", "language.english", 104, ButtonStyle::Secondary, GameLanguage::English, &Idimascrit::Ingles);
 }
 
 void BuildPromotionPanel(Object& parent, Object& selectorModo, const std::string& promotedGameUrl, SoundClick& click) {

@@ -309,6 +309,7 @@ void BuildMenuScene(Scene& scene) {
 
   auto& menu = root.AddChild("Menu").Add<FuncioButt>();
   menu.policyUrl = config.policyPage;
+  menu.storePage = config.storePage;
   menu.otherGameOneUrl = config.otherGameOne;
   menu.otherGameTwoUrl = config.otherGameTwo;
   AddBackgroundSound(root);

@@ -5,6 +5,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "game-state/Keys.h"
+#include "game-ui/LinkOffer.h"
 #include "game-state/StoredLimits.h"
 #include "services/DayString.h"
 
@@ -37,8 +38,8 @@ void Inicount::MostrarPanel() {
 }
 
 void Inicount::Calificar() {
-  if (GetPlatform().browser && !storePage.empty()) GetPlatform().browser->Open(storePage);
-  Prefs().SetInt(keys::califi, 1);
+  // Rated only when the store page opened; otherwise the page is offered to copy.
+  if (OpenLink(*this, storePage)) Prefs().SetInt(keys::califi, 1);
 }
 
 void Inicount::AhoraNo() { Prefs().SetInt(keys::IniCounter, 0); }

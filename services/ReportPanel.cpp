@@ -111,6 +111,9 @@ Object& BuildReportPanel(Object& parent) {
   Object& sending = StatusLine(card, "Enviando", "icons/clock.svg", t.accent);
   StatusText(sending, "Texto", "report.sending");
   report.sendingPanel = &sending;
+  Object& empty = StatusLine(card, "Falta Descripcion", "icons/info.svg", t.gold);
+  StatusText(empty, "Texto", "report.needText");
+  report.emptyPanel = &empty;
   Object& failed = StatusLine(card, "Fallo Reporte", "icons/cross.svg", t.danger);
   for (const char* key : {"report.fail.unreachable", "report.fail.timeout", "report.fail.tls", "report.fail.refused",
                           "report.fail.other"})

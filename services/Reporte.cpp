@@ -32,8 +32,15 @@ void Reporte::Enviar() {
   }
   if (sending_) return;
   Show(PanelInternet, false);
+  std::string description = descirpcion ? descirpcion->text : "";
+  bool blank = description.find_first_not_of(" \t\r\n") == std::string::npos;
+  Show(emptyPanel, blank);
+  if (blank) {
+    Show(failurePanel, false);
+    return;
+  }
   txtcorreo = correo ? correo->text : "";
-  txtdescri = descirpcion ? descirpcion->text : "";
+  txtdescri = description;
   StartRoutine(Post(txtcorreo, txtdescri));
 }
 

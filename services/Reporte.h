@@ -27,6 +27,7 @@ class Reporte : public engine::Behaviour {
   std::string Base_Url;
   std::string contactField, descriptionField;  // the names the endpoint's form expects
   engine::Object* sendingPanel = nullptr;
+  engine::Object* emptyPanel = nullptr;  // asks for a description: an empty one is not sent
   // Why the last report did not arrive: one child per reason, named by its label key (FailureKey), a
   // label "Codigo" for the answer's status, and whatever else the panel shows.
   engine::Object* failurePanel = nullptr;

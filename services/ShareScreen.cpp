@@ -1,6 +1,7 @@
 #include "services/ShareScreen.h"
 
 #include "engine/platform/Platform.h"
+#include "game-ui/TraductorMult.h"
 #include "services/ScreenCapture.h"
 #include "services/ShareToast.h"
 
@@ -10,6 +11,6 @@ engine::Routine ShareScreen::ShareScreenshot() {
   if (!p.images) co_return;
   std::string path = WriteScreenshot(p, p.images->ScreenSize());
   if (path.empty() || !p.share) co_return;
-  engine::ShareReceipt receipt = p.share->ShareFile(path, kSubject, kText + storePage);
+  engine::ShareReceipt receipt = p.share->ShareFile(path, Translated(*this, "share.subject"), kText + storePage);
   if (ShareToast* toast = ShareToast::Of(*this)) toast->Mostrar(receipt);
 }

@@ -9,7 +9,6 @@ class ShareScreen : public engine::Behaviour {
  public:
   std::string storePage;
 
-  static constexpr const char* kSubject = "Subject of message";
   static constexpr const char* kText = "BRINDALIA! - ";
 
   void takeScreenShotAndShare() { StartRoutine(ShareScreenshot()); }

@@ -8,15 +8,13 @@ namespace engine {
 class Object;
 }
 
-// Shares a picture of one framed area of the screen (the rectangle of `rectT`) with the invitation to a
-// challenge and the game's store address.
+// Shares a picture of one framed area of the screen (the rectangle of `rectT`, drawn without the controls
+// on it) with the invitation to a challenge, in the game's language, and the game's store address.
 class SocialShared : public engine::Behaviour {
  public:
   engine::Object* rectT = nullptr;
   std::string storePage;
 
-  static constexpr const char* kSubject = "Subject of message";
-  static constexpr const char* kText = "¡Te desafio en BRINDALIA! - ";
 
   void takeScreenShotAndShare() { StartRoutine(takeScreenShot()); }
   void Capture() { StartRoutine(takeScreenShot()); }

@@ -112,6 +112,11 @@ Answer<HttpResult> CurlHttpForm::Post(const std::string& url, const FormFields& 
       curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
       curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
       curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+      // A form service answers a post with a redirect to its "thank you" page (a 303, then a GET): the
+      // final answer is the one judged. Only to https, and not far.
+      curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+      curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+      curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
       curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
       curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
       if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());

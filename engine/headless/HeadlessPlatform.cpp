@@ -183,7 +183,7 @@ class FakeReview : public Review {
     ++p_.reviewLaunches;
     p_.Record("review-launch", std::to_string(handle));
     Answer<bool> a;
-    a.Set(true);
+    a.Set(p_.reviewShown);
     return a;
   }
 

@@ -69,6 +69,7 @@ class HeadlessPlatform {
   bool reviewAvailable = true;
   ReviewRequest reviewRequest{};
   int reviewLaunches = 0;
+  bool reviewShown = true;             // what a launch answers: false, nothing showed the store
   // Gallery: the next picks, in order; an empty queue cancels. With answerGalleryAtOnce off, a pick stays
   // open until the test sets galleryAnswer itself, as a user who takes their time would.
   std::deque<GalleryPick> galleryPicks;

@@ -8,7 +8,8 @@
 namespace engine {
 
 // The review flow where there is no in-app review (a desktop, a browser): the request always succeeds,
-// and the launch opens the game's store page in the browser, where the player can rate it.
+// and the launch opens the game's store page in the browser, where the player can rate it; it answers
+// whether a browser took the page.
 class StoreReview : public Review {
  public:
   StoreReview(Browser& browser, std::string storePage) : browser_(browser), storePage_(std::move(storePage)) {}
@@ -21,9 +22,8 @@ class StoreReview : public Review {
     return a;
   }
   Answer<bool> LaunchReviewFlow(int) override {
-    if (Available()) browser_.Open(storePage_);
     Answer<bool> a;
-    a.Set(true);
+    a.Set(Available() && browser_.Open(storePage_));
     return a;
   }
 

@@ -26,9 +26,10 @@ class BottleGame {
     bool named = true;
     std::uint64_t seed = 7;
     std::function<void(engine::PreferenceStore&)> plant;  // last writes before the scene starts
+    bool render = false;                                  // draw every frame (pictures of the screen)
   };
 
-  explicit BottleGame(const Setup& s) : h({s.language, s.seed}) { Start(s); }
+  explicit BottleGame(const Setup& s) : h({s.language, s.seed, s.render}) { Start(s); }
   BottleGame() : BottleGame(Setup{}) {}
 
   void Start(const Setup& s) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game-state/Config.h"
 #include "game-state/Modes.h"
+#include "services/Inicount.h"
 #include "tests/menu/MenuTestSupport.h"
 
 using engine::Log;
@@ -351,6 +352,31 @@ TEST(MainMenu, RatingWithoutAReviewFlowDoesNothing) {
   h.AdvanceGame(3);
   EXPECT_EQ(Requests(h), 0);
   EXPECT_EQ(h.Prefs().GetInt(keys::califi), 0);
+}
+
+// Rating where nothing shows the store (no browser took its page): the page to copy, and not rated.
+TEST(MainMenu, RatingThatShowsNothingOffersTheStorePageAndKeepsTheStar) {
+  Harness h;
+  h.Platform().reviewShown = false;
+  h.Platform().browserOpens = false;
+  FuncioButt& menu = LoadMenu(h);
+  h.AdvanceReal(1);
+  ASSERT_TRUE(h.Tap("rateButton"));
+  h.AdvanceGame(2);
+  EXPECT_TRUE(h.Visible("Panel Enlace")) << "before: nothing visible";
+  EXPECT_EQ(h.Text("Texto Enlace"), menu.storePage);
+  EXPECT_EQ(h.Prefs().GetInt(keys::califi), 0) << "before: marked rated";
+
+  // The rating panel's "Rate it" goes the same way.
+  Inicount& counter = *h.Get<Inicount>("Calificacion");
+  h.Find("Panel Enlace")->SetActive(false);
+  counter.Calificar();
+  h.Frame();
+  EXPECT_TRUE(h.Visible("Panel Enlace"));
+  EXPECT_EQ(h.Prefs().GetInt(keys::califi), 0);
+  h.Platform().browserOpens = true;
+  counter.Calificar();
+  EXPECT_EQ(h.Prefs().GetInt(keys::califi), 1);
 }
 
 // A link that no browser takes says so and offers the address to copy, instead of doing nothing.

@@ -252,6 +252,55 @@ TEST(LanguagePanel, TheChoiceIsRecordedAndPlaysFromTheMenuBuiltAgain) {
   EXPECT_EQ(Caption(h, "Boton Jugar"), "Play");
 }
 
+// device locale, the device's own choice offered (empty: only the two), the Play caption once it is taken
+struct DeviceLanguageCase {
+  const char* locale;
+  const char* offered;
+  const char* play;
+};
+
+class LanguagePanelOffers : public ::testing::TestWithParam<DeviceLanguageCase> {};
+
+TEST_P(LanguagePanelOffers, TheDevicesLanguageBesideSpanishAndEnglish) {
+  const DeviceLanguageCase& c = GetParam();
+  Harness h(Lang(c.locale));
+  StubGameScene(h);
+  h.Load(scene::Menu);
+  h.AdvanceGame(1);
+  ASSERT_TRUE(h.Visible("Panel Idioma"));
+  EXPECT_TRUE(h.Visible("Español"));
+  EXPECT_TRUE(h.Visible("Ingles"));
+  if (!*c.offered) {
+    EXPECT_FALSE(h.Visible("Idioma Dispositivo"));
+    return;
+  }
+  ASSERT_TRUE(h.Visible("Idioma Dispositivo")) << "before: only Español and English";
+  EXPECT_EQ(Caption(h, "Idioma Dispositivo"), c.offered);
+  ASSERT_TRUE(h.Tap("Idioma Dispositivo"));
+  h.Frame();
+  EXPECT_EQ(Caption(h, "Boton Jugar"), c.play);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LanguagePanelOffers,
+                         ::testing::Values(DeviceLanguageCase{"de_DE", "Deutsch", "Spielen"},
+                                           DeviceLanguageCase{"ru_RU", "Русский", "Играть"},
+                                           DeviceLanguageCase{"fr_FR", "Français", "Jouer"},
+                                           DeviceLanguageCase{"es_ES", "", ""}, DeviceLanguageCase{"en_US", "", ""},
+                                           DeviceLanguageCase{"nl_NL", "", ""}));
+
+// Closed without a choice, the game stays in the device's language.
+TEST(LanguagePanel, ClosedWithoutAChoiceTheDevicesLanguageStays) {
+  Harness h(Lang("de_DE"));
+  StubGameScene(h);
+  h.Load(scene::Menu);
+  h.AdvanceGame(1);
+  h.Back();
+  h.AdvanceGame(1);
+  h.Load(scene::Menu);
+  h.Frame();
+  EXPECT_EQ(Caption(h, "Boton Jugar"), "Spielen");
+}
+
 TEST(PromotionPanel, OpensFromSixRoundsForTwentyFourSecondsInPlaceOfTheTitle) {
   Harness h;
   h.Prefs().SetInt(keys::Rounds, 5);

@@ -122,13 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FormFailureCase{{false, 0, "Could not connect", HttpProblem::Unreachable}, "report.fail.unreachable", ""},
                       FormFailureCase{{false, 0, "?", HttpProblem::Other}, "report.fail.other", ""}));
 
-TEST_F(ReportForm, EmptyFieldsAreSentAsTwoEmptyValues) {
-  Open("", "");
+// An empty description is not sent (before: it was, and the failure then said the text was kept); an
+// empty contact is, as an empty value.
+TEST_F(ReportForm, AnEmptyDescriptionIsAskedForAndNotSent) {
+  Open("", " \n ");
   ASSERT_TRUE(Send());
+  EXPECT_TRUE(h.Platform().posts.empty());
+  EXPECT_TRUE(h.Visible("Falta Descripcion"));
+  EXPECT_FALSE(h.Visible("Fallo Reporte"));
+  Field("descirpcion").SetText("It stopped");
+  ASSERT_TRUE(Send());
+  EXPECT_FALSE(h.Visible("Falta Descripcion"));
   ASSERT_EQ(h.Platform().posts.size(), 1u);
   Config defaults;
   EXPECT_EQ(h.Platform().posts[0].fields,
-            (engine::FormFields{{defaults.reportContactField, ""}, {defaults.reportDescriptionField, ""}}));
+            (engine::FormFields{{defaults.reportContactField, ""}, {defaults.reportDescriptionField, "It stopped"}}));
 }
 
 TEST_F(ReportForm, ItsLinkOpensThePolicyAndItClosesOnBack) {

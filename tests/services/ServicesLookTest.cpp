@@ -54,6 +54,9 @@ TEST_P(ServiceScreens, ReportForm) {
   h.AdvanceGame(1.5);
   EXPECT_TRUE(h.SaveScreenshot(Name("report-offline")));
   h.Platform().reach = engine::Reachability::ViaLocalNetwork;
+  h.Tap("Enviar Reporte");
+  h.Frames(2);
+  EXPECT_TRUE(h.SaveScreenshot(Name("report-empty")));
   h.Get<engine::InputField>("correo")->SetText("ana@example.com");
   h.Get<engine::InputField>("descirpcion")->SetText("The bottle stopped between two players.\nIt happened twice.");
   h.Platform().answerPostAtOnce = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 #include "game-state/Config.h"
 #include "game-state/PlayerPhoto.h"
+#include "services/ScreenCapture.h"
 #include "services/Share.h"
 #include "services/ShareScreen.h"
 #include "services/ShareToast.h"
@@ -82,8 +83,72 @@ TEST(SocialShared, SharesA24BitPictureOfTheFramedAreaWithTheChallenge) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(PixelAt(*picture, 145, 100), (Rgba{255, 204, 0, 255})) << "the frame's own pixels";
   EXPECT_EQ(h.Platform().shares,
-            std::vector<std::string>{"file|" + path + "|Subject of message|¡Te desafio en BRINDALIA! - https://store.example/b"});
+            std::vector<std::string>{"file|" + path + "|A dare for you|I dare you on BRINDALIA! - https://store.example/b"});
   EXPECT_TRUE(Log::Contains(path));
+}
+
+// The challenge and its subject follow the game's language (before: Spanish in every language).
+struct ShareTextCase {
+  const char* locale;
+  const char* shared;
+};
+
+class ShareText : public ::testing::TestWithParam<ShareTextCase> {};
+
+TEST_P(ShareText, FollowsTheGameLanguage) {
+  Harness h({GetParam().locale, 1, true});
+  ShareScene scene;
+  LoadOwnScene(h, [&](engine::Scene& s) { scene = BuildShareScene(s, {0, 0, 100, 50}); });
+  h.Frame();
+  scene.area->takeScreenShotAndShare();
+  h.Frame();
+  ASSERT_EQ(h.Platform().shares.size(), 1u);
+  std::string share = h.Platform().shares[0];
+  EXPECT_EQ(share.substr(share.find('|', 5) + 1), GetParam().shared);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ShareText,
+    ::testing::Values(ShareTextCase{"es_ES", "Un reto para ti|¡Te desafío en BRINDALIA! - https://store.example/b"},
+                      ShareTextCase{"de_DE", "Eine Aufgabe für dich|Ich fordere dich bei BRINDALIA heraus! - https://store.example/b"},
+                      ShareTextCase{"ru_RU", "Вызов для тебя|Бросаю тебе вызов в BRINDALIA! - https://store.example/b"},
+                      ShareTextCase{"fr_FR", "Un défi pour toi|Je te défie sur BRINDALIA ! - https://store.example/b"}));
+
+// The card's picture is the card as it reads, without its pass, share and done controls.
+TEST(GameSharing, TheCardsPictureLeavesOutItsControls) {
+  BottleGame::Setup setup{{}, 1, 5, 1, 0, "en_US", false};
+  setup.render = true;
+  BottleGame g(setup);
+  g.SpinToStop();
+  g.Dare();
+  g.h.AdvanceGame(2);
+  ASSERT_TRUE(g.h.TapIn("Panel Reto", "Boton Compartir Carta"));
+  g.h.Frame();
+  std::string path = g.h.DataDir() + "/" + kScreenshotFile;
+  engine::Bytes shared = ReadFile(path);
+  {
+    std::ofstream out(g.h.ArtifactPath("share-card-en_US.png"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(shared.data()), static_cast<std::streamsize>(shared.size()));
+  }
+  auto picture = g.h.Platform().Get().images->Decode(shared, 4096);
+  ASSERT_TRUE(picture);
+  // The same card drawn by hand with its controls hidden.
+  engine::Object* card = g.h.Find("Panel Reto Tarjeta");
+  std::vector<engine::Object*> controls;
+  for (const char* name : {"Button Cumplido", "Boton Compartir Carta"}) controls.push_back(card->Find(name));
+  for (engine::Object* c : controls) c->SetActive(false);
+  g.h.Frame();
+  auto* images = g.h.Platform().Get().images;
+  auto bare = images->ReadScreen(ScreenRectOf(*card, images->ScreenSize()));
+  ASSERT_TRUE(bare);
+  for (engine::Object* c : controls) {
+    engine::Vec2 at[4];
+    c->WorldCorners(at);
+    engine::Vec2 ca[4];
+    card->WorldCorners(ca);
+    int x = static_cast<int>((at[0].x + at[2].x) / 2 - ca[0].x), y = static_cast<int>(ca[2].y - (at[0].y + at[2].y) / 2);
+    EXPECT_EQ(PixelAt(*picture, x, y), PixelAt(*bare, x, y)) << c->name << " is in the shared picture";
+  }
 }
 
 TEST(ShareScreen, SharesTheWholeScreenAndTwoSharesLeaveOneFileWithTheLast) {
@@ -99,7 +164,7 @@ TEST(ShareScreen, SharesTheWholeScreenAndTwoSharesLeaveOneFileWithTheLast) {
   EXPECT_EQ(png.width, 720) << "the last capture of the frame wins";
   EXPECT_EQ(png.height, 1280);
   ASSERT_EQ(h.Platform().shares.size(), 2u);
-  EXPECT_EQ(h.Platform().shares[1], "file|" + path + "|Subject of message|BRINDALIA! - https://store.example/b");
+  EXPECT_EQ(h.Platform().shares[1], "file|" + path + "|A dare for you|BRINDALIA! - https://store.example/b");
   int files = 0;
   for (auto& f : std::filesystem::directory_iterator(h.DataDir()))
     if (f.path().extension() == ".png") ++files;
@@ -207,7 +272,8 @@ TEST(GameSharing, TheDareCardSharesAPictureOfItselfAndTheEndPanelTheWholeScreen)
   EXPECT_EQ(card.width, 650);
   EXPECT_EQ(card.height, 820);
   ASSERT_EQ(g.h.Platform().shares.size(), 1u);
-  EXPECT_NE(g.h.Platform().shares[0].find("|¡Te desafio en BRINDALIA! - " + Config{}.storePage), std::string::npos);
+  EXPECT_NE(g.h.Platform().shares[0].find("|I dare you on BRINDALIA! - " + Config{}.storePage), std::string::npos);
+  EXPECT_TRUE(g.h.Find("Panel Reto Tarjeta")->Find("Button Cumplido")->ActiveSelf()) << "the controls are back";
 
   g.TapIn("Panel Reto", "Button Cumplido");
   for (int round = 2; round <= 5; ++round) {

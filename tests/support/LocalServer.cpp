@@ -30,6 +30,8 @@ const char* Reason(int status) {
   switch (status) {
     case 200: return "OK";
     case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 303: return "See Other";
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
@@ -210,8 +212,9 @@ void LocalServer::Handle(int fd) {
     send("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
     for (const auto& chunk : reply.stream) send(chunk);
   } else if (headerEnd != std::string::npos) {
-    send("HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\nContent-Type: " +
-         reply.contentType + (reply.location.empty() ? "" : "\r\nLocation: " + reply.location) + "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
+    std::string location = reply.location.empty() ? "" : "Location: " + reply.location + "\r\n";
+    send("HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n" + location + "Content-Type: " +
+         reply.contentType + "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
          reply.body);
   }
   if (ssl) {

@@ -26,7 +26,7 @@ class LocalServer {
     std::string body;
     bool stall = false;               // never answer: hold the line until the client gives up
     std::vector<std::string> stream;  // an event stream: these chunks after the headers, then close
-    std::string location;             // sent as the Location header (a redirect)
+    std::string location;             // a redirect's Location header, when set
   };
   struct Options {
     int connections = 1;

@@ -113,9 +113,10 @@ TEST_F(DesktopShareTest, ATextShareGoesOnTheClipboard) {
 TEST(StoreReview, TheReviewFlowOpensTheStorePage) {
   struct Opened : engine::Browser {
     std::vector<std::string> urls;
+    bool takes = true;
     bool Open(const std::string& url) override {
       urls.push_back(url);
-      return true;
+      return takes;
     }
   } browser;
   engine::StoreReview review(browser, "https://store.example/brindalia");
@@ -124,8 +125,11 @@ TEST(StoreReview, TheReviewFlowOpensTheStorePage) {
   ASSERT_TRUE(request.Ready());
   EXPECT_EQ(request.Value().error, 0);
   EXPECT_TRUE(browser.urls.empty()) << "asking opens nothing yet";
-  review.LaunchReviewFlow(request.Value().handle);
+  auto launched = review.LaunchReviewFlow(request.Value().handle);
   EXPECT_EQ(browser.urls, std::vector<std::string>{"https://store.example/brindalia"});
+  EXPECT_TRUE(launched.Value());
+  browser.takes = false;
+  EXPECT_FALSE(review.LaunchReviewFlow(1).Value()) << "no browser took the page: before, it said it had shown";
 
   engine::StoreReview none(browser, "");
   EXPECT_FALSE(none.Available());

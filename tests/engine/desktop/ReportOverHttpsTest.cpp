@@ -100,6 +100,39 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// A form service that took the post answers 303 with its thank-you page: the report arrived.
+TEST_F(ReportOverHttps, ARedirectAfterThePostIsFollowedAndItsAnswerJudged) {
+  LocalServer* self = nullptr;
+  LocalServer server(Tls(2), [&self](const LocalServer::Request& r) {
+    LocalServer::Reply reply;
+    if (r.method == "POST") {
+      reply.status = 303;
+      reply.location = self->Url("/thanks");
+    }
+    return reply;
+  });
+  self = &server;
+  ASSERT_TRUE(server.Ok());
+  HttpResult r = Post(Trusting(), server.Url("/report"), {{"a", "1"}});
+  EXPECT_TRUE(r.Ok()) << "before: a 303 showed as a failure; " << r.status << " " << r.error;
+  ASSERT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(server.Requests()[1].method, "GET");
+  EXPECT_EQ(server.Requests()[1].path, "/thanks");
+}
+
+TEST_F(ReportOverHttps, ARedirectToPlainHttpIsNotFollowed) {
+  LocalServer plain({1, 3}, [](const LocalServer::Request&) { return LocalServer::Reply{}; });
+  LocalServer server(Tls(), [&plain](const LocalServer::Request&) {
+    LocalServer::Reply reply;
+    reply.status = 303;
+    reply.location = plain.Url("/thanks");
+    return reply;
+  });
+  HttpResult r = Post(Trusting(), server.Url("/report"), {{"a", "1"}});
+  EXPECT_FALSE(r.Ok());
+  EXPECT_TRUE(plain.Requests().empty());
+}
+
 TEST_F(ReportOverHttps, NoServerAndPlainHttpAreFailuresToo) {
   int port = 0;
   {
