@@ -152,7 +152,9 @@ int main(int argc, char** argv) {
   if (!window.Ok()) return 1;
   platform.GetImages().SetRenderer(window.Renderer());
   engine::Painter painter(window.Renderer(), platform.GetImages());
-  painter.SetRasterCacheDir(options.dataDir + "/cache");
+  painter.SetRasterCacheDir(options.cacheDir);
+  // Earlier versions kept the drawn art in the data folder, which backups copy.
+  if (options.cacheDir != options.dataDir + "/cache") engine::RasterCache::RemoveKept(options.dataDir + "/cache");
   painter.SetKeepsPixels(window.IsSoftware());
   painter.SetTargetFormat(SDL_GetWindowPixelFormat(window.Window()));
   engine::EventSystem events;

@@ -43,6 +43,7 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" UBSAN_OPTI
 
 echo "== the package and its installed program"
 scripts/package.sh
+tests/packaging/reproducible_test.sh build/package
 tests/packaging/installed_test.sh build/package/brindalia_*.deb build/package/app/brindalia \
   build/debug/packaging/checks/brindalia_screencheck
 
