@@ -64,12 +64,18 @@ std::string DefaultDataDir() {
   return "./brindalia-data";
 }
 
+std::string DefaultCacheDir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/brindalia";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/brindalia";
+  return DefaultDataDir() + "/cache";
+}
+
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   CLI::App app{"BRINDALIA, the truth-or-dare party game: spin the bottle, take a truth or a dare.", "brindalia"};
   std::vector<std::string> sets;
   app.set_version_flag("--version", std::string("brindalia ") + kBrindaliaVersion, "Print the version and exit");
   std::string seed;
-  app.add_option("--data-dir", out.dataDir, "Folder for the saved game, photos and screenshots")
+  app.add_option("--data-dir", out.dataDir, "Folder for the saved game, photos, screenshots and, when given, the cache of drawn art")
       ->default_str(DefaultDataDir());
   app.add_option("--lang", out.language, "Language code to play in (es, en, pt, fr, it, id, ru, de, or any other)");
   app.add_option("--scene", out.scene, "Start in this scene: 0 intro, 1 menu, 2 bottle game, 3 couples round")
@@ -125,6 +131,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
       return 2;
     }
   }
+  // A data folder given by hand holds everything the game writes, its cache too.
+  out.cacheDir = out.dataDir.empty() ? DefaultCacheDir() : out.dataDir + "/cache";
   if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
   if (std::string problem = CheckDataDir(out.dataDir); !problem.empty()) {
     std::cerr << "brindalia: " << problem << "\n";

@@ -9,6 +9,7 @@
 // What the command line asked for.
 struct Options {
   std::string dataDir;
+  std::string cacheDir;     // drawn art: the desktop's cache folder, or the data folder's cache/ with --data-dir
   std::string language;
   int scene = 0;
   bool fullscreen = false;
@@ -32,3 +33,5 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out);
 
 // $XDG_DATA_HOME/brindalia, or ~/.local/share/brindalia.
 std::string DefaultDataDir();
+// $XDG_CACHE_HOME/brindalia, or ~/.cache/brindalia: backups skip it, and deleting it costs a slower start.
+std::string DefaultCacheDir();

@@ -1,5 +1,6 @@
 #include "couples/AnadirHyM.h"
 
+#include "couples/CoupleNames.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/NumberedList.h"
 #include "engine/ui/Animation.h"
@@ -20,8 +21,14 @@ engine::Object* AñadirHyM::Part(std::string_view name) const {
 
 void AñadirHyM::Añade(engine::InputField* input) {
   infiString = input ? input->text : "";
-  engine::NumberedList list(Prefs(), HyM ? keys::Women : keys::Men);
-  int slot = list.QuickAdd(infiString);
+  // A name goes after every name of the list, whichever page wrote them; nothing typed adds nothing.
+  if (infiString.find_first_not_of(" \t\r\n") == std::string::npos) return;
+  const engine::ListKeys& keys = HyM ? keys::Women : keys::Men;
+  CoverAllNames(Prefs(), keys);
+  engine::NumberedList list(Prefs(), keys);
+  int slot = list.Add(infiString);
+  if (slot == 0) return;
+  Prefs().SetInt(keys.quickCounter, slot);
   (HyM ? av : ar) = list.SlotKey(slot);
 }
 
@@ -35,25 +42,22 @@ void AñadirHyM::MosMyHCreados() {
   }
   for (engine::Label* view : {showTxt, showtxtExtreme})
     if (view) view->text.clear();
-  engine::NumberedList women(Prefs(), keys::Women), men(Prefs(), keys::Men);
-  xpresfM = women.QuickCounter();
-  xpresfH = men.QuickCounter();
+  auto women = NamedSlots(Prefs(), keys::Women), men = NamedSlots(Prefs(), keys::Men);
+  // The counts are the names there are, typed on any page.
+  xpresfM = static_cast<int>(women.size());
+  xpresfH = static_cast<int>(men.size());
   for (engine::Label* l : {totalMujerNormal, totalMujerExtremoP})
     if (l) l->text = std::to_string(xpresfM);
   for (engine::Label* l : {totalHombreNormal, totalHombreExtremoP})
     if (l) l->text = std::to_string(xpresfH);
-  engine::NumberedList& chosen = HyM ? women : men;
-  for (int n = 1, top = HyM ? xpresfM : xpresfH; n <= top; ++n) {
-    std::string name = chosen.Slot(n);
-    if (name.empty()) continue;
+  for (const auto& [slot, name] : HyM ? women : men)
     for (engine::Label* view : {showTxt, showtxtExtreme})
       if (view) view->text += "\n" + name;
-  }
 }
 
 void AñadirHyM::EliminarMyH() {
-  engine::NumberedList(Prefs(), keys::Women).QuickClear();
-  engine::NumberedList(Prefs(), keys::Men).QuickClear();
+  ClearNames(Prefs(), keys::Women);
+  ClearNames(Prefs(), keys::Men);
 }
 
 void AñadirHyM::Look(bool women) {

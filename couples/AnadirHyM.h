@@ -14,7 +14,9 @@ struct Sprite;
 
 // The couple quick editor: one input, a switch between the women's and the men's list, and a view of
 // the chosen list, one name a line. It is on the screen twice, as a normal and a daring panel over the
-// same lists, and keeps its own top slots ("xprefM", "xprefH"). It can also clear both lists at once.
+// same lists. It writes the lists the other pages write, after their names, and keeps the slot of its
+// last added name ("xprefM", "xprefH"); its counts are the names there are. It can also clear both
+// lists at once.
 class AñadirHyM : public engine::Behaviour {
  public:
   bool HyM = true;  // women chosen
@@ -26,7 +28,7 @@ class AñadirHyM : public engine::Behaviour {
   engine::Label* totalHombreNormal = nullptr;
   engine::Label* totalMujerExtremoP = nullptr;
   engine::Label* totalHombreExtremoP = nullptr;
-  int xpresfM = 0, xpresfH = 0;
+  int xpresfM = 0, xpresfH = 0;  // the names of each list, as last shown
   std::string av, ar;  // the key last written, of a woman and of a man
   std::string infiString;
   std::shared_ptr<engine::Sprite> inputMu, inputHom, panelMu, panelHom;

@@ -2,35 +2,23 @@
 
 #include <algorithm>
 
-#include "engine/prefs/NumberedList.h"
+#include "couples/CoupleNames.h"
 #include "engine/ui/Animation.h"
 #include "game-state/Keys.h"
 #include "game-state/Modes.h"
 #include "game-state/SceneIndex.h"
 
-namespace {
-
-// The round reads a list up to its top slot; names the quick editor wrote above it would never be
-// drawn, so the top slot is brought up to them and the entry count made true again.
-void CoverQuickNames(engine::PreferenceStore& prefs, const engine::ListKeys& keys) {
-  engine::NumberedList list(prefs, keys);
-  // Written back bounded either way: a raw top slot left here would size the round's reading.
-  prefs.SetInt(keys.topSlot, std::max(list.QuickCounter(), list.TopSlot()));
-  list.Recount();
-}
-
-}  // namespace
-
 void ComproPlay::ComproGame() {
-  Mujeres = engine::NumberedList(Prefs(), keys::Women).QuickCounter();
-  Hombres = engine::NumberedList(Prefs(), keys::Men).QuickCounter();
+  // Every name counts, typed on any page of the panel.
+  Mujeres = static_cast<int>(NamedSlots(Prefs(), keys::Women).size());
+  Hombres = static_cast<int>(NamedSlots(Prefs(), keys::Men).size());
   bool fails = (Hombres == 0 && Mujeres == 0) || (Hombres == 0 && Mujeres < 2) || (Mujeres == 0 && Hombres < 2);
   if (fails) {
     if (inputFiel) inputFiel->Play();
     return;
   }
-  CoverQuickNames(Prefs(), keys::Women);
-  CoverQuickNames(Prefs(), keys::Men);
+  CoverAllNames(Prefs(), keys::Women);
+  CoverAllNames(Prefs(), keys::Men);
   if (Extremo) Atrevidos();
   else Normales();
 }

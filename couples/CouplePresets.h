@@ -9,7 +9,7 @@
 #include "game-state/GameLanguage.h"
 
 // The set-up screen's preset prompt fragments: 15 dares and 15 truths for each content set (0, 1; see
-// CoupleContentSet) in Spanish, English, Portuguese, French, Italian and German, as ReadCouplesPresets
+// CoupleContentSet) in the eight languages, as ReadCouplesPresets
 // reads them from content/couples-presets. Texts are kept exactly as written, leading commas and spaces
 // included.
 struct CouplePresetSet {
@@ -23,9 +23,10 @@ struct CouplePresets {
   // The presets of a content set and language, or null where there are none.
   const CouplePresetSet* Find(int set, GameLanguage language) const;
 
-  static inline constexpr std::array kLanguages{GameLanguage::Spanish, GameLanguage::English,
+  static inline constexpr std::array kLanguages{GameLanguage::Spanish,    GameLanguage::English,
                                                 GameLanguage::Portuguese, GameLanguage::French,
-                                                GameLanguage::Italian, GameLanguage::German};
+                                                GameLanguage::Italian,    GameLanguage::Indonesian,
+                                                GameLanguage::Russian,    GameLanguage::German};
   // A set without exactly 15 texts of each kind is left out, as a problem.
   static CouplePresets Read(const std::string& contentDir);
   // Read once per program and folder; problems go to the log.

@@ -37,6 +37,7 @@
 #include "game-ui/LabelTable.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/SoundClick.h"
+#include "game-ui/TraductorMult.h"
 #include "game-ui/animatorPanel.h"
 
 using namespace engine;
@@ -93,6 +94,53 @@ void PickTab(Button* b, bool open) {
 void OnEnter(InputField& field, Button& add, std::function<void()> action) {
   field.onSubmit = std::move(action);
   add.keepsTyping = &field;
+}
+
+// Who plays: women and men, or any couple (two teams). The texts that name the two lists follow the
+// choice as soon as it is made, on every page.
+bool AnyCouple(engine::PreferenceStore& prefs) { return prefs.GetInt(keys::tipoPareja) == 1; }
+
+class FollowCoupleKind : public Behaviour {
+ public:
+  std::function<void(bool any)> apply;
+  void LateUpdate() override {
+    bool any = AnyCouple(Prefs());
+    if (applied_ && any == any_) return;
+    applied_ = true;
+    any_ = any;
+    if (apply) apply(any);
+  }
+
+ private:
+  bool applied_ = false, any_ = false;
+};
+
+void Follow(Object& o, std::function<void(bool any)> apply) { o.Add<FollowCoupleKind>().apply = std::move(apply); }
+
+// A translated label that reads one key for women and men and another for any couple.
+void KeysByKind(Label& label, std::string pairs, std::string any) {
+  Follow(label.GetObject(), [&label, pairs = std::move(pairs), any = std::move(any)](bool anyCouple) {
+    TraductorMult& words = *label.GetObject().Get<TraductorMult>();
+    const auto& t = LabelTable::Shipped(ResourceDir() + "/content").Get(anyCouple ? any : pairs);
+    words.Españols = t[0];
+    words.Ingless = t[1];
+    words.Portugues = t[2];
+    words.Frances = t[3];
+    words.Italiano = t[4];
+    words.Indonesio = t[5];
+    words.Ruso = t[6];
+    words.Aleman = t[7];
+    words.Start();
+  });
+}
+void KeysByKind(Button& button, std::string pairs, std::string any) {
+  if (Label* text = ButtonText(button.GetObject())) KeysByKind(*text, std::move(pairs), std::move(any));
+}
+// A field's placeholder the same way; `suffix` follows it (a row's number).
+void PlaceholderByKind(InputField& field, std::string pairs, std::string any, std::string suffix = "") {
+  Follow(field.GetObject(), [&field, pairs = std::move(pairs), any = std::move(any), suffix = std::move(suffix)](bool anyCouple) {
+    field.placeholder = Text(field.GetObject(), anyCouple ? any : pairs) + suffix;
+  });
 }
 
 // The list editor's rows as the players see them: the women down the left column and the men down the
@@ -171,6 +219,7 @@ Label& Heading(Object& page, const char* name, const std::string& key, float x, 
   const Theme& t = Theme::Current();
   Label& title = MakeCaption(page, name, FromTop(x - 30, 40, {220, 50}), key, 32, colour, true);
   title.style.wrap = false;
+  KeysByKind(title, key, key == "couples.women" ? "couples.team1" : "couples.team2");
   Panel& badge = MakePanel(page, std::string(name) + " Cuenta", FromTop(x + 110, 40, {64, 46}), colour, 23);
   badge.shadowSize = 5;
   Label& count = MakeLabel(badge.GetObject(), counter, RectLayout::Fill(4), std::move(initial), 26, t.textDark, true);
@@ -209,8 +258,9 @@ void BuildNamesPage(Object& page, CouplesPanel& panel, SoundClick& click) {
   Object& empty = view.AddChild("Lista Vacia", RectLayout::Fill());
   Image& icon = MakeImage(empty, "Icono", RectLayout::At({0.5f, 0.5f}, {140, 140}, {0, 80}), "icons/couples.svg");
   icon.color = t.textMuted.WithAlpha(0.45f);
-  MakeCaption(empty, "Texto", RectLayout::At({0.5f, 0.5f}, {500, 120}, {0, -70}), "couples.list.empty", t.textBody,
-              t.textMuted);
+  KeysByKind(MakeCaption(empty, "Texto", RectLayout::At({0.5f, 0.5f}, {500, 120}, {0, -70}), "couples.list.empty",
+                         t.textBody, t.textMuted),
+             "couples.list.empty", "couples.list.empty.any");
   columns.emptyHint = &empty;
   Object& barObject = page.AddChild("Barra Parejas", FromTop(300, 180 + 264, {8, 488}));
   auto& bar = barObject.Add<ScrollBar>();
@@ -224,6 +274,8 @@ void BuildNamesPage(Object& page, CouplesPanel& panel, SoundClick& click) {
 
   editor.inputM = &NameField(page, "inputM", -190, 112, 226, anywhere, "couples.woman.placeholder");
   editor.inputH = &NameField(page, "inputH", 120, 112, 226, anywhere, "couples.man.placeholder");
+  PlaceholderByKind(*editor.inputM, "couples.woman.placeholder", "couples.name.placeholder");
+  PlaceholderByKind(*editor.inputH, "couples.man.placeholder", "couples.name.placeholder");
   Button& addM = MakeIconButton(page, "Añadir Mujer", FromTop(-42, 112, {72, 72}), "icons/plus.svg", ButtonStyle::Primary);
   Button& addH = MakeIconButton(page, "Añadir Hombre", FromTop(268, 112, {72, 72}), "icons/plus.svg", ButtonStyle::Primary);
   if (auto* p = addH.GetObject().Get<Panel>()) {
@@ -235,7 +287,8 @@ void BuildNamesPage(Object& page, CouplesPanel& panel, SoundClick& click) {
   OnEnter(*editor.inputM, addM, [&editor] { editor.AñadirM(); });
   OnEnter(*editor.inputH, addH, [&editor] { editor.AñadirH(); });
 
-  MakeCaption(page, "Pista Parejas", FromBottom(0, 180, {600, 40}), "couples.list.hint", t.textSmall, t.textMuted);
+  KeysByKind(MakeCaption(page, "Pista Parejas", FromBottom(0, 180, {600, 40}), "couples.list.hint", t.textSmall, t.textMuted),
+             "couples.list.hint", "couples.list.hint.any");
   Button& play = MakeTextButton(page, "Jugar Parejas", FromBottom(0, 92, {460, 104}), "couples.play", ButtonStyle::Primary);
   OnTap(play, &click, [&panel] { panel.Jugar(); });
   editor.playButton = &play;
@@ -314,7 +367,7 @@ Object& BuildClearQuestion(Object& root, AñadirHyM& quick, SoundClick& click) {
   CloseOnBack(modal);
   ModalIcon(modal.card, "icons/trash.svg", 96, 110);
   ModalTitle(modal.card, "couples.clear.title", 196, 500);
-  ModalBody(modal.card, "couples.clear.text", 236, 80, 500);
+  KeysByKind(ModalBody(modal.card, "couples.clear.text", 236, 80, 500), "couples.clear.text", "couples.clear.text.any");
   animatorPanel* closer = &modal.closer;
   Button& keep = MakeTextButton(modal.card, "Conservar", RectLayout::At({0.5f, 0}, {240, 92}, {-130, 70}),
                                 "couples.clear.keep", ButtonStyle::Secondary);
@@ -359,9 +412,11 @@ void BuildQuickPage(Object& page, Object& root, CouplesPanel& panel, SoundClick&
     a.AddClip(beat);
   };
   Button& women = MakeTextButton(page, "Button Change Mujer", FromTop(-150, 46, {280, 72}), "couples.women");
+  KeysByKind(women, "couples.women", "couples.team1");
   Pick(&women, true, kWomanTop, kWomanBottom);
   pulse(women.GetObject());
   Button& men = MakeTextButton(page, "Button Change Hombre", FromTop(150, 46, {280, 72}), "couples.men");
+  KeysByKind(men, "couples.men", "couples.team2");
   Pick(&men, true, kManTop, kManBottom);
   pulse(men.GetObject());
   auto& look = page.AddChild("Vista Interruptor").Add<QuickSwitchLook>();
@@ -405,21 +460,67 @@ void BuildQuickPage(Object& page, Object& root, CouplesPanel& panel, SoundClick&
 
 // ---- The set-up ----
 
+constexpr float kSetupCountsY = 146;  // the counts and their buttons, from the page's top
+constexpr float kSetupRowsY = 206, kSetupRowStep = 50, kSetupRowHeight = 44;
+constexpr float kSetupTurnsY = 714;
+
 Button& CountButton(Object& page, const char* name, float x, const char* icon, SoundClick& click,
                     std::function<void()> action) {
-  Button& b = MakeIconButton(page, name, FromTop(x, 104, {62, 62}), icon, ButtonStyle::Secondary);
+  Button& b = MakeIconButton(page, name, FromTop(x, kSetupCountsY, {58, 58}), icon, ButtonStyle::Secondary);
   OnTap(b, &click, std::move(action));
   return b;
 }
 
+// Who plays, and whether women and men take turns at the dare; any couple always does.
+class CoupleKindLook : public Behaviour {
+ public:
+  Button* pairs = nullptr;
+  Button* any = nullptr;
+  Button* turns = nullptr;
+  Object* turnsAlways = nullptr;
+  void LateUpdate() override {
+    bool anyCouple = AnyCouple(Prefs());
+    Pick(pairs, !anyCouple, Color::Hex(0xFF5C95), Theme::Current().primaryDeep);
+    Pick(any, anyCouple, Color::Hex(0xB47CFF), Color::Hex(0x5B2A9E));
+    if (turns && turns->GetObject().ActiveSelf() == anyCouple) turns->GetObject().SetActive(!anyCouple);
+    if (turnsAlways && turnsAlways->ActiveSelf() != anyCouple) turnsAlways->SetActive(anyCouple);
+    Pick(turns, Prefs().GetInt(keys::alternarPareja) == 1, Color::Hex(0xFFD84D), Color::Hex(0xC79A00));
+  }
+};
+
+void BuildCoupleKind(Object& names, SoundClick& click) {
+  const Theme& t = Theme::Current();
+  auto& look = names.AddChild("Vista Tipo Pareja").Add<CoupleKindLook>();
+  look.pairs = &MakeTextButton(names, "Tipo Mujeres Hombres", FromTop(-152, 34, {296, 52}), "couples.kind.pairs",
+                               ButtonStyle::Ghost);
+  look.any = &MakeTextButton(names, "Tipo Cualquier Pareja", FromTop(152, 34, {296, 52}), "couples.kind.any",
+                             ButtonStyle::Ghost);
+  for (Button* b : {look.pairs, look.any})
+    if (Label* text = ButtonText(b->GetObject())) text->style.size = 24;
+  OnTap(*look.pairs, &click, [&look] { look.Prefs().SetInt(keys::tipoPareja, 0); });
+  OnTap(*look.any, &click, [&look] { look.Prefs().SetInt(keys::tipoPareja, 1); });
+  look.turns = &MakeTextButton(names, "Turnos Parejas", FromTop(0, kSetupTurnsY, {560, 46}), "couples.turns",
+                               ButtonStyle::Ghost);
+  if (Label* text = ButtonText(look.turns->GetObject())) text->style.size = 22;
+  OnTap(*look.turns, &click, [&look] {
+    look.Prefs().SetInt(keys::alternarPareja, look.Prefs().GetInt(keys::alternarPareja) == 1 ? 0 : 1);
+  });
+  look.turnsAlways = &MakeCaption(names, "Turnos Siempre", FromTop(0, kSetupTurnsY, {560, 46}), "couples.turns.any",
+                                  t.textSmall, t.textMuted).GetObject();
+  look.turnsAlways->SetActive(false);
+}
+
 void BuildSetupNames(Object& names, InputPareja& setup, SoundClick& click) {
   const Theme& t = Theme::Current();
-  Label& women = MakeCaption(names, "Titulo Mujeres", FromTop(-155, 40, {290, 48}), "couples.women", 32, kWomanTop, true);
+  BuildCoupleKind(names, click);
+  Label& women = MakeCaption(names, "Titulo Mujeres", FromTop(-155, 92, {290, 44}), "couples.women", 30, kWomanTop, true);
   women.style.wrap = false;
-  Label& men = MakeCaption(names, "Titulo Hombres", FromTop(155, 40, {290, 48}), "couples.men", 32, kManTop, true);
+  KeysByKind(women, "couples.women", "couples.team1");
+  Label& men = MakeCaption(names, "Titulo Hombres", FromTop(155, 92, {290, 44}), "couples.men", 30, kManTop, true);
   men.style.wrap = false;
+  KeysByKind(men, "couples.men", "couples.team2");
   auto count = [&](const char* name, float x) {
-    Label& l = MakeLabel(names, name, FromTop(x, 104, {120, 56}), "3/10", 32, t.text, true);
+    Label& l = MakeLabel(names, name, FromTop(x, kSetupCountsY, {120, 52}), "3/10", 30, t.text, true);
     l.style.wrap = false;
     return &l;
   };
@@ -441,16 +542,16 @@ void BuildSetupNames(Object& names, InputPareja& setup, SoundClick& click) {
     setup.MasHombres();
     setup.GenerarLisHoM();
   });
-  std::string woman = Text(names, "couples.woman.placeholder"), man = Text(names, "couples.man.placeholder");
   for (int k = 0; k < InputPareja::kMaxCount; ++k) {
-    float fromTop = 176 + 62 * static_cast<float>(k);
+    float fromTop = kSetupRowsY + kSetupRowStep * static_cast<float>(k);
     std::string n = std::to_string(k + 1);
     for (bool isWoman : {true, false}) {
-      Object& row = names.AddChild((isWoman ? "M" : "H") + n + "obj", FromTop(isWoman ? -155 : 155, fromTop, {296, 54}));
-      InputField& field = MakeInput(row, (isWoman ? "M" : "H") + n, RectLayout::Fill(), (isWoman ? woman : man) + " " + n,
-                                    kMaxName);
-      field.cornerRadius = 27;
-      field.padding = 18;
+      Object& row = names.AddChild((isWoman ? "M" : "H") + n + "obj", FromTop(isWoman ? -155 : 155, fromTop, {296, kSetupRowHeight}));
+      InputField& field = MakeInput(row, (isWoman ? "M" : "H") + n, RectLayout::Fill(), "", kMaxName);
+      PlaceholderByKind(field, isWoman ? "couples.woman.placeholder" : "couples.man.placeholder",
+                        isWoman ? "couples.name.placeholder" : "couples.name.placeholder", " " + n);
+      field.cornerRadius = kSetupRowHeight / 2;
+      field.padding = 16;
       field.style.size = 24;
       field.borderColor = (isWoman ? kWomanTop : kManTop).WithAlpha(0.45f);
       (isWoman ? setup.M : setup.H)[k] = &field;
@@ -458,7 +559,8 @@ void BuildSetupNames(Object& names, InputPareja& setup, SoundClick& click) {
       row.SetActive(k < InputPareja::kMinCount);
     }
   }
-  MakeCaption(names, "Pista Nombres", FromBottom(0, 180, {600, 40}), "couples.setup.hint", t.textSmall, t.textMuted);
+  // Under the tenth row and the turns, clear of both.
+  MakeCaption(names, "Pista Nombres", FromBottom(0, 160, {600, 30}), "couples.setup.hint", t.textSmall, t.textMuted);
   Button& next = MakeTextButton(names, "Continuar Parejas", FromBottom(0, 92, {460, 104}), "couples.setup.next",
                                 ButtonStyle::Primary);
   OnTap(next, &click, [&setup] { setup.AñadirMujeresHombres(); });
@@ -544,7 +646,7 @@ void BuildSetupPrompts(Object& prompts, InputPareja& setup, SoundClick& click) {
   prompts.Add<PresetsFollowTyping>().setup = &setup;
 }
 
-void BuildSetupPage(Object& page, SoundClick& click) {
+InputPareja& BuildSetupPage(Object& page, SoundClick& click) {
   Object& names = page.AddChild("AñadirHombreMujer", RectLayout::Fill());
   Object& prompts = page.AddChild("AñadirRyV", RectLayout::Fill());
   auto& setup = page.AddChild("InputPareja").Add<InputPareja>();
@@ -554,6 +656,7 @@ void BuildSetupPage(Object& page, SoundClick& click) {
   BuildSetupNames(names, setup, click);
   BuildSetupPrompts(prompts, setup, click);
   prompts.SetActive(false);
+  return setup;
 }
 
 // ---- The panel ----
@@ -626,6 +729,7 @@ void CouplesPanel::ShowPage(int which) {
     quick->MosMyHCreados();
     quick->CheckIni();
   }
+  if (page == Setup && setup) setup->MostrarNombres();
 }
 
 void CouplesPanel::SetLevel(int value) {
@@ -657,7 +761,7 @@ Object& BuildCouplesPanel(Object& parent) {
   }
   BuildNamesPage(*panel.pages[CouplesPanel::Names], panel, click);
   BuildQuickPage(*panel.pages[CouplesPanel::Quick], root, panel, click);
-  BuildSetupPage(*panel.pages[CouplesPanel::Setup], click);
+  panel.setup = &BuildSetupPage(*panel.pages[CouplesPanel::Setup], click);
   panel.adults = &BuildAdultsOnlyPanel(root, &click);
   for (std::size_t i = 1; i < panel.pages.size(); ++i) panel.pages[i]->SetActive(false);
   root.SetActive(false);

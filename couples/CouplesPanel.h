@@ -15,6 +15,7 @@ class AddMyH;
 class AdultsOnly;
 class AñadirHyM;
 class ComproPlay;
+class InputPareja;
 
 // The couples panel's root object.
 inline constexpr const char* kCouplesPanel = "Panel Parejas";
@@ -34,6 +35,7 @@ class CouplesPanel : public engine::Behaviour {
   engine::Object* quickDaring = nullptr;   // and its daring one
   AddMyH* editor = nullptr;
   AñadirHyM* quick = nullptr;
+  InputPareja* setup = nullptr;
   ComproPlay* check = nullptr;
   AdultsOnly* adults = nullptr;  // asks before the daring level, as before the bold decks
   int level = 0;

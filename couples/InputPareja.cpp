@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "couples/CoupleDecks.h"
+#include "couples/CoupleNames.h"
 #include "couples/CouplePresets.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
@@ -26,12 +27,26 @@ const std::string& Typed(engine::InputField* field) {
   return field ? field->text : none;
 }
 
-// Accepts one list when each of its first n fields holds a character: stores field k under prefix + k.
-bool Accept(engine::PreferenceStore& prefs, std::string_view prefix,
-            const std::array<engine::InputField*, InputPareja::kMaxCount>& fields, int n) {
+// Accepts one list when each of its first n fields holds a character: field k takes the place of the
+// k-th name shown (or joins the list), and the names shown past n leave it.
+bool Accept(engine::PreferenceStore& prefs, const engine::ListKeys& keys,
+            const std::array<engine::InputField*, InputPareja::kMaxCount>& fields, int n, std::vector<int>& shown) {
   for (int k = 0; k < n; ++k)
     if (Typed(fields[k]).empty()) return false;
-  for (int k = 0; k < n; ++k) prefs.SetString(std::string(prefix) + std::to_string(k + 1), Typed(fields[k]));
+  CoverAllNames(prefs, keys);
+  engine::NumberedList list(prefs, keys);
+  std::vector<int> now;
+  for (int k = 0; k < n; ++k) {
+    if (k < static_cast<int>(shown.size())) {
+      prefs.SetString(list.SlotKey(shown[k]), Typed(fields[k]));
+      now.push_back(shown[k]);
+    } else if (int slot = list.Add(Typed(fields[k])); slot > 0) {
+      now.push_back(slot);
+    }
+  }
+  for (std::size_t k = static_cast<std::size_t>(n); k < shown.size(); ++k) prefs.DeleteKey(list.SlotKey(shown[k]));
+  list.Recount();
+  shown = std::move(now);
   return true;
 }
 
@@ -44,7 +59,7 @@ void InputPareja::Start() { ComproIDoyDificul(); }
 
 void InputPareja::ComproIDoyDificul() {
   GetModPareja = Prefs().GetInt(keys::ModParejas);
-  GameLanguage language = CurrentLanguage(*GetPlatform().device);
+  GameLanguage language = ContentLanguage(CurrentLanguage(*GetPlatform().device));
   auto& offered = CouplePresets::kLanguages;
   // Languages without presets keep the placeholders the screen was built with.
   if (std::find(offered.begin(), offered.end(), language) == offered.end()) return;
@@ -57,6 +72,25 @@ void InputPareja::ComproIDoyDificul() {
     if (PRP[n]) PRP[n]->text = R[n];
     if (PVP[n]) PVP[n]->text = V[n];
   }
+}
+
+void InputPareja::MostrarNombres() {
+  if (AñadirRyV && AñadirRyV->ActiveSelf()) return;
+  auto fill = [this](const engine::ListKeys& keys, std::array<engine::InputField*, kMaxCount>& fields, int& count,
+                     std::vector<int>& slots) {
+    auto names = NamedSlots(Prefs(), keys);
+    if (names.size() > static_cast<std::size_t>(kMaxCount)) names.resize(kMaxCount);
+    slots.clear();
+    for (int k = 0; k < kMaxCount; ++k) {
+      bool named = k < static_cast<int>(names.size());
+      if (fields[k]) fields[k]->SetText(named ? names[static_cast<std::size_t>(k)].second : "");
+      if (named) slots.push_back(names[static_cast<std::size_t>(k)].first);
+    }
+    count = std::clamp(static_cast<int>(names.size()), kMinCount, kMaxCount);
+  };
+  fill(keys::Women, M, Nmujeres, slotsM_);
+  fill(keys::Men, H, Nhombres, slotsH_);
+  GenerarLisHoM();
 }
 
 void InputPareja::Update() {
@@ -89,11 +123,11 @@ void InputPareja::GenerarLisHoM() {
 
 void InputPareja::AñadirMujeresHombres() {
   if (InRange(Nhombres)) {
-    HO = Accept(Prefs(), keys::HPrefix, H, Nhombres);
+    HO = Accept(Prefs(), keys::Men, H, Nhombres, slotsH_);
     IniciarGameParejas();
   }
   if (!InRange(Nmujeres)) return;
-  MU = Accept(Prefs(), keys::MPrefix, M, Nmujeres);
+  MU = Accept(Prefs(), keys::Women, M, Nmujeres, slotsM_);
   IniciarGameParejas();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
@@ -18,6 +19,10 @@ struct CouplePresets;
 // 10 each) and type their names; once both lists are accepted the prompts panel offers 15 dare and 15
 // truth slots, each showing a preset fragment of the couples level and language as its placeholder.
 // Saving stores each slot (the typed text, else its preset) and the play action opens scene 2.
+//
+// The names are those of the couple lists: the names panel shows the first ten of each list, and the
+// names accepted take the places of the ones shown (names taken off the panel leave the list, new ones
+// join it), so that the lists and quick pages see them too.
 class InputPareja : public engine::Behaviour {
  public:
   static constexpr int kMinCount = 3, kMaxCount = 10, kSlots = 15;
@@ -47,6 +52,8 @@ class InputPareja : public engine::Behaviour {
   void Update() override;
 
   void ComproIDoyDificul();
+  // Fills the names panel from the lists; nothing while the prompts panel is shown.
+  void MostrarNombres();
   void MasMujeres();
   void MenosMujeres();
   void MasHombres();
@@ -60,4 +67,7 @@ class InputPareja : public engine::Behaviour {
   // The keys of dare and truth slot n (1 to 15).
   static std::string DareKey(int n);
   static std::string TruthKey(int n);
+
+ private:
+  std::vector<int> slotsM_, slotsH_;  // the list slots of the names shown, in field order
 };

@@ -227,7 +227,8 @@ DareTruthTable ReadFormDefaults(const std::string& contentDir, GameLanguage lang
   return ReadDareTruthFile(contentDir, FormDefaultsPath(language), kFormModes, problems);
 }
 
-bool HasCouplesPresets(GameLanguage language) { return HasFormLanguage(language); }
+// The couples presets exist in all eight languages.
+bool HasCouplesPresets(GameLanguage language) { return language != GameLanguage::None; }
 std::string CouplesPresetsPath(GameLanguage language) { return "couples-presets/" + Code(language) + ".json"; }
 
 DareTruthTable ReadCouplesPresets(const std::string& contentDir, GameLanguage language,

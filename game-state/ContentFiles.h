@@ -78,7 +78,7 @@ std::string FormDefaultsPath(GameLanguage language);
 DareTruthTable ReadFormDefaults(const std::string& contentDir, GameLanguage language, std::vector<std::string>* problems);
 
 // The couples presets by level ("1" milder, "0" bolder): fragments read between two names, kept
-// exactly as written, spaces included. content/couples-presets/<lang>.json, for the languages of forms.
+// exactly as written, spaces included. content/couples-presets/<lang>.json, in all eight languages.
 inline constexpr const char* kPresetLevels[] = {"1", "0"};
 bool HasCouplesPresets(GameLanguage language);
 std::string CouplesPresetsPath(GameLanguage language);

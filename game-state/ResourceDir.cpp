@@ -9,12 +9,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// bin/brindalia next to share/brindalia/{content,assets}: the layout `cmake --install` and the package make.
+// bin/brindalia (or games/brindalia) next to share/games/brindalia/{content,assets}: the layout
+// `cmake --install` and the package make; share/brindalia is where earlier versions put it.
 std::string BesideProgram(const fs::path& program) {
   if (program.empty()) return {};
   std::error_code ec;
-  fs::path dir = (program.parent_path().parent_path() / "share" / "brindalia").lexically_normal();
-  if (fs::is_directory(dir / "content", ec) && fs::is_directory(dir / "assets", ec)) return dir.string();
+  fs::path share = program.parent_path().parent_path() / "share";
+  for (const fs::path& dir : {share / "games" / "brindalia", share / "brindalia"}) {
+    fs::path d = dir.lexically_normal();
+    if (fs::is_directory(d / "content", ec) && fs::is_directory(d / "assets", ec)) return d.string();
+  }
   return {};
 }
 

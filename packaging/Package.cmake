@@ -1,6 +1,6 @@
 # Install rules and the Debian package. Included from the root CMakeLists.txt, after app/.
 #
-# `cmake --install` lays out the usual prefix: bin/brindalia, share/brindalia/{content,assets}, the menu
+# `cmake --install` lays out the usual prefix: bin/brindalia, share/games/brindalia/{content,assets}, the menu
 # entry, AppStream metadata, the icon in the hicolor theme, the man page and the package's docs. The
 # program finds its data from its own location (game-state/ResourceDir.cpp), so the prefix can move.
 # The .deb is made by CPack from these same rules (docs/PACKAGING.md says why CPack and not debhelper).
@@ -18,8 +18,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS brindalia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # What the game reads at run time; the content check's word lists and the notes stay in the tree.
+# Where Debian's games keep theirs: share/games/brindalia, apart from the player's own share/brindalia
+# under ~/.local.
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/content" "${CMAKE_SOURCE_DIR}/assets"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/brindalia
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/games/brindalia
         PATTERN "lint" EXCLUDE
         PATTERN "*.md" EXCLUDE)
 
@@ -46,6 +48,8 @@ endforeach()
 add_custom_target(brindalia_docs ALL DEPENDS "${gen}/brindalia.6.gz" "${gen}/changelog.gz")
 install(FILES "${gen}/brindalia.6.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES "${gen}/changelog.gz" "${pkg}/copyright" DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The decks are plain text the game reads, not documentation.
+install(FILES "${pkg}/lintian-overrides" DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME brindalia)
 
 # The Debian package: brindalia_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
@@ -76,6 +80,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # espeak-ng's voices, the DejaVu fonts, and the desktop's file chooser, notifier and browser opener.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity, libnotify-bin, xdg-utils")
+# ca-certificates: the problem report's HTTPS checks the server against them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | kdialog, libnotify-bin, xdg-utils, ca-certificates")
 set(CPACK_OUTPUT_FILE_PREFIX "${CMAKE_BINARY_DIR}")
 include(CPack)

@@ -1,5 +1,7 @@
 #include "engine/render/RasterCache.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -7,10 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "engine/platform/Images.h"
 
@@ -52,11 +57,105 @@ RasterCache::~RasterCache() {
   }
   changed_.notify_all();
   if (worker_.joinable()) worker_.join();
+  Prune();
 }
 
 void RasterCache::SetDir(std::string dir) {
   std::lock_guard lock(mutex_);
   dir_ = std::move(dir);
+}
+
+void RasterCache::SetLimit(std::uint64_t bytes) {
+  std::lock_guard lock(mutex_);
+  limit_ = bytes;
+}
+
+namespace {
+
+// "0123456789abcdef-640x360.raw", as PathFor names a picture.
+bool IsPictureName(const std::string& name) {
+  unsigned w = 0, h = 0;
+  char hash[17] = {}, tail[8] = {};
+  int used = 0;
+  return name.size() > 21 && std::sscanf(name.c_str(), "%16[0-9a-f]-%ux%u%7s%n", hash, &w, &h, tail, &used) == 4 &&
+         std::strlen(hash) == 16 && std::strcmp(tail, ".raw") == 0 && static_cast<std::size_t>(used) == name.size();
+}
+
+// A picture's temporary file, left by a run that stopped while writing it.
+bool IsPartName(const std::string& name) {
+  auto at = name.find(".raw.part-");
+  return at != std::string::npos && IsPictureName(name.substr(0, at + 4));
+}
+
+struct KeptFile {
+  std::filesystem::path path;
+  std::uint64_t size = 0;
+  std::filesystem::file_time_type time;
+  bool used = false;
+};
+
+// The regular files of `dir` that this cache named, and the stale temporary ones.
+std::vector<KeptFile> KeptIn(const std::string& dir, std::vector<std::filesystem::path>* stale) {
+  namespace fs = std::filesystem;
+  std::vector<KeptFile> kept;
+  std::error_code ec;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fileEc;
+    if (it->symlink_status(fileEc).type() != fs::file_type::regular) continue;
+    std::string name = it->path().filename().string();
+    auto time = it->last_write_time(fileEc);
+    if (fileEc) continue;
+    if (IsPartName(name)) {
+      if (stale && time < old) stale->push_back(it->path());
+      continue;
+    }
+    if (!IsPictureName(name)) continue;
+    auto size = it->file_size(fileEc);
+    if (!fileEc) kept.push_back({it->path(), size, time, false});
+  }
+  return kept;
+}
+
+}  // namespace
+
+void RasterCache::Prune() {
+  std::string dir;
+  std::set<std::string> used;
+  std::uint64_t limit = 0;
+  {
+    std::lock_guard lock(mutex_);
+    dir = dir_;
+    used = used_;
+    limit = limit_;
+  }
+  if (dir.empty()) return;
+  std::vector<std::filesystem::path> stale;
+  std::vector<KeptFile> kept = KeptIn(dir, &stale);
+  std::error_code ec;
+  for (const auto& part : stale) std::filesystem::remove(part, ec);
+  std::uint64_t total = 0;
+  for (auto& k : kept) {
+    k.used = used.count(k.path.string()) > 0;
+    total += k.size;
+  }
+  if (total <= limit) return;
+  // Sizes no longer used go first, then the oldest of what this run used.
+  std::sort(kept.begin(), kept.end(), [](const KeptFile& a, const KeptFile& b) {
+    return a.used != b.used ? !a.used : a.time < b.time;
+  });
+  for (const auto& k : kept) {
+    if (total <= limit) break;
+    if (std::filesystem::remove(k.path, ec)) total -= k.size;
+  }
+}
+
+void RasterCache::RemoveKept(const std::string& dir) {
+  std::vector<std::filesystem::path> stale;
+  std::error_code ec;
+  for (const auto& k : KeptIn(dir, &stale)) std::filesystem::remove(k.path, ec);
+  for (const auto& part : stale) std::filesystem::remove(part, ec);
+  std::filesystem::remove(dir, ec);  // only when empty
 }
 
 bool RasterCache::Cached(int w, int h) { return w * h >= kCachedRasterArea; }
@@ -72,6 +171,7 @@ std::shared_ptr<Picture> RasterCache::Raster(const Bytes& svg, int w, int h) {
     std::unique_lock lock(mutex_);
     if (!dir_.empty() && Cached(w, h)) {
       path = PathFor(svg, w, h);
+      used_.insert(path);
       // Art being drawn ahead of time is waited for rather than drawn twice; without a worker it is
       // taken off the queue and drawn here.
       if (hasWorker_) changed_.wait(lock, [&] { return !queued_.count(path); });
@@ -95,23 +195,37 @@ std::shared_ptr<Picture> RasterCache::RasterOrLater(const Bytes& svg, int w, int
     std::lock_guard lock(mutex_);
     if (dir_.empty() || !Cached(w, h)) path.clear();
     else path = PathFor(svg, w, h);
-    if (!path.empty() && queued_.count(path)) return nullptr;
+    if (!path.empty()) used_.insert(path);
+    if (!path.empty() && queued_.count(path)) {
+      // Art on the screen now goes before art drawn ahead for later (the hidden deck backdrops).
+      auto it = std::find_if(jobs_.begin(), jobs_.end(), [&path](const Job& j) { return j.path == path; });
+      if (it != jobs_.end() && it != jobs_.begin()) {
+        Job job = std::move(*it);
+        jobs_.erase(it);
+        jobs_.push_front(std::move(job));
+      }
+      return nullptr;
+    }
   }
   if (path.empty()) return Raster(svg, w, h);
   if (auto pic = Read(path, w, h)) return pic;
-  Prepare(std::make_shared<const Bytes>(svg), w, h);
+  Queue(std::make_shared<const Bytes>(svg), w, h, true);
   return nullptr;
 }
 
-void RasterCache::Prepare(std::shared_ptr<const Bytes> svg, int w, int h) {
+void RasterCache::Prepare(std::shared_ptr<const Bytes> svg, int w, int h) { Queue(std::move(svg), w, h, false); }
+
+void RasterCache::Queue(std::shared_ptr<const Bytes> svg, int w, int h, bool first) {
   if (!svg || svg->empty() || !Cached(w, h)) return;
   std::lock_guard lock(mutex_);
   if (dir_.empty() || stopping_) return;
   std::string path = PathFor(*svg, w, h);
+  used_.insert(path);
   if (queued_.count(path)) return;
   if (Kept(path, w, h)) return;
   queued_.insert(path);
-  jobs_.push_back({std::move(svg), w, h, path});
+  if (first) jobs_.push_front({std::move(svg), w, h, path});
+  else jobs_.push_back({std::move(svg), w, h, path});
   if (hasWorker_ && !worker_.joinable()) worker_ = std::thread([this] { Work(); });
   changed_.notify_all();
 }

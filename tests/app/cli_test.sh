@@ -52,6 +52,21 @@ fresh=$data/fresh
 stored() { sqlite3 "$fresh/preferences.sqlite" "select ivalue from prefs where key = '$1'"; }
 [[ $(stored Rondasf) == 5 && $(stored vivrate) == 0 && $(stored iniCount) == 1 ]] ||
   fail "the first start wrote over --set: Rondasf=$(stored Rondasf) vivrate=$(stored vivrate)"
+# Drawn art is kept in the desktop's cache folder, not beside the saved game; what an earlier version
+# kept in the data folder goes. With --data-dir everything stays in that folder.
+home=$data/home
+mkdir -p "$home/.local/share/brindalia/cache"
+touch "$home/.local/share/brindalia/cache/0123456789abcdef-64x64.raw"
+HOME=$home XDG_DATA_HOME= XDG_CACHE_HOME= "$game" --headless --scene 1 --quit-after 1 > /dev/null 2>&1 ||
+  fail "headless run with the default folders"
+ls "$home/.cache/brindalia/"*.raw > /dev/null 2>&1 || fail "no drawn art in ~/.cache/brindalia"
+[[ ! -e $home/.local/share/brindalia/cache ]] || fail "the old cache in the data folder was left"
+[[ -s $home/.local/share/brindalia/preferences.sqlite ]] || fail "the saved game is not in the data folder"
+HOME=$home XDG_CACHE_HOME=$data/xdg-cache "$game" --headless --scene 1 --quit-after 1 > /dev/null 2>&1 ||
+  fail "headless run with XDG_CACHE_HOME"
+ls "$data/xdg-cache/brindalia/"*.raw > /dev/null 2>&1 || fail "XDG_CACHE_HOME is not used"
+[[ -n $(ls "$fresh/cache/"*.raw 2>/dev/null) ]] || fail "with --data-dir the cache is not in that folder"
+
 # Without a display, and not asked to run headless, the game says so in one line and ends with 1,
 # instead of drawing for ever where nobody sees it.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$game" --data-dir "$data/nodisplay" \

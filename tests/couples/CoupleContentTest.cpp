@@ -57,9 +57,9 @@ TEST(CoupleContentFiles, PresetsNeedFifteenTextsOfEachKindAndKeepTheirSpaces) {
   EXPECT_EQ(presets.Find(1, GameLanguage::Spanish)->dares[0], ", Baila  por 1 minuto con");
   EXPECT_EQ(presets.Find(0, GameLanguage::Spanish), nullptr) << "a list of 14 is refused";
   EXPECT_EQ(presets.Find(1, GameLanguage::English), nullptr);
-  EXPECT_EQ(presets.Find(1, GameLanguage::Indonesian), nullptr) << "Indonesian has no presets";
-  // es level 0, en, and pt fr it de missing
-  EXPECT_EQ(presets.problems.size(), 6u);
+  EXPECT_EQ(presets.Find(1, GameLanguage::Indonesian), nullptr) << "a missing file gives none";
+  // es level 0, en, and pt fr it id ru de missing
+  EXPECT_EQ(presets.problems.size(), 8u);
 }
 
 // The shipped content, committed apart from the code.
@@ -75,8 +75,15 @@ TEST(CoupleContent, EveryDeckOfEveryLanguageHoldsFortyEntriesThatReadWellInTheSe
         EXPECT_GE(deck.size(), 40u) << name;
         EXPECT_EQ(std::set<std::string>(deck.begin(), deck.end()).size(), deck.size()) << name << " repeats an entry";
         for (const std::string& entry : deck) {
-          // A name comes before and after every entry: the entry carries no end of sentence, no opening
-          // mark and no capital of its own, and no space at its ends.
+          EXPECT_TRUE(entry.front() != ' ' && entry.back() != ' ') << name << ": " << entry;
+          if (HasPlaces(entry)) {
+            // A whole sentence with both names' places.
+            EXPECT_NE(entry.find(kFirstPlace), std::string::npos) << name << ": " << entry;
+            EXPECT_NE(entry.find(kSecondPlace), std::string::npos) << name << ": " << entry;
+            continue;
+          }
+          // A name comes before and after every other entry: it carries no end of sentence, no opening
+          // mark and no capital of its own.
           EXPECT_EQ(entry.find_first_of("?!.,;:", entry.size() - 1), std::string::npos) << name << ": " << entry;
           EXPECT_NE(entry.rfind("¿", 0), 0u) << name << ": " << entry;
           EXPECT_FALSE(entry.front() >= 'A' && entry.front() <= 'Z') << name << ": " << entry;
@@ -105,7 +112,7 @@ TEST(CoupleContent, EverySentenceFitsThePromptBoxWithLongNames) {
         }
 }
 
-TEST(CoupleContent, PresetsExistForSixLanguagesWithTheGivenExamplesExactlyAtTheirSlots) {
+TEST(CoupleContent, PresetsExistForEveryLanguageWithTheGivenExamplesExactlyAtTheirSlots) {
   const CouplePresets& presets = CouplePresets::Shipped(Content());
   EXPECT_TRUE(presets.problems.empty()) << presets.problems.front();
   for (GameLanguage language : CouplePresets::kLanguages)

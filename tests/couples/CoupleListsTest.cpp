@@ -113,17 +113,19 @@ TEST(CoupleLists, PlayStoresTheChosenLevelAndTheRoundDrawsFromTheseLists) {
 
 // ---- The quick editor ----
 
-TEST(CoupleQuickLists, AddsGoToTheNextQuickSlotOfTheChosenListEvenWhenEmpty) {
+TEST(CoupleQuickLists, AddsGoToTheListsNextSlotAndNothingTypedAddsNothing) {
   CouplesMenu m;
   m.Open(CouplesPanel::Quick);
   m.TypeInto("Text Input", "Ana");
   m.Tap("Añadir Rapido");
-  m.Tap("Añadir Rapido");  // nothing typed: an empty slot all the same
+  m.Tap("Añadir Rapido");  // nothing typed: no empty name in the list
   EXPECT_EQ(m.Str("M1"), "Ana");
-  EXPECT_EQ(m.Int(keys::xprefM), 2);
-  EXPECT_EQ(m.Int(keys::countMreal), 0) << "the list editor's counters are its own";
+  EXPECT_EQ(m.Str("M2"), "");
+  EXPECT_EQ(m.Int(keys::xprefM), 1) << "the slot of its last added name";
+  EXPECT_EQ(m.Int(keys::countMreal), 1) << "one set of names: the counters the round reads follow";
+  EXPECT_EQ(m.Int(keys::mcount), 1);
   EXPECT_EQ(m.Text("showTxt"), "\nAna");
-  EXPECT_EQ(m.Text("totalMujerNormal"), "2");
+  EXPECT_EQ(m.Text("totalMujerNormal"), "1");
 
   m.Tap("Button Change Hombre");
   m.TypeInto("Text Input", "Juan");
@@ -133,22 +135,25 @@ TEST(CoupleQuickLists, AddsGoToTheNextQuickSlotOfTheChosenListEvenWhenEmpty) {
   EXPECT_EQ(m.Text("showTxt"), "\nJuan") << "only the chosen list is shown";
   EXPECT_EQ(m.Text("showtxtExtreme"), "\nJuan") << "both panels show the same lists";
   EXPECT_EQ(m.Text("totalHombreNormal"), "1");
-  EXPECT_EQ(m.Text("totalMujerExtremoP"), "2");
+  EXPECT_EQ(m.Text("totalMujerExtremoP"), "1");
   m.Tap("Button Change Mujer");
   EXPECT_EQ(m.Text("showTxt"), "\nAna");
 }
 
-TEST(CoupleQuickLists, TheQuickEditorWritesOverTheListsFromTheFirstSlot) {
+TEST(CoupleQuickLists, TheQuickEditorAddsAfterTheNamesOfTheListsAndNeverOverThem) {
   CouplesMenu m;
   StoreCouples(m.h, {"Ana", "Eva"}, {});
   m.Open(CouplesPanel::Quick);
+  EXPECT_EQ(m.Text("totalMujerNormal"), "2") << "the names typed in the lists count here too";
+  EXPECT_EQ(m.Text("showTxt"), "\nAna\nEva");
   m.TypeInto("Text Input", "Sol");
   m.Tap("Añadir Rapido");
-  EXPECT_EQ(m.Str("M1"), "Sol");
+  EXPECT_EQ(m.Str("M1"), "Ana");
   EXPECT_EQ(m.Str("M2"), "Eva");
+  EXPECT_EQ(m.Str("M3"), "Sol");
   m.Panel().ShowPage(CouplesPanel::Names);
   m.h.Frame();
-  EXPECT_EQ(m.Rows(true), (Strings{"Sol", "Eva"})) << "the lists page shows what the store holds now";
+  EXPECT_EQ(m.Rows(true), (Strings{"Ana", "Eva", "Sol"})) << "the lists page shows what the store holds now";
 }
 
 TEST(CoupleQuickLists, ClearingEmptiesTheQuickSlotsAndStartsAgainAtSlotOne) {
@@ -166,6 +171,8 @@ TEST(CoupleQuickLists, ClearingEmptiesTheQuickSlotsAndStartsAgainAtSlotOne) {
   q.EliminarMyH();
   EXPECT_EQ(m.Int(keys::xprefM), 0);
   EXPECT_EQ(m.Int(keys::xprefH), 0);
+  EXPECT_EQ(m.Int(keys::countMreal), 0) << "both lists are empty, counters and all";
+  EXPECT_EQ(m.Int(keys::hcount), 0);
   EXPECT_EQ(m.Str("M2"), "");
   EXPECT_EQ(m.Text("showTxt"), "\nJuan") << "the clear itself leaves the view as it was";
   q.MosMyHCreados();

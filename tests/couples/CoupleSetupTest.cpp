@@ -3,6 +3,8 @@
 #include "couples/CouplePresets.h"
 #include "tests/couples/CouplesFixture.h"
 
+using Strings = std::vector<std::string>;
+
 namespace {
 
 // Presets that name their set, kind and slot: "S1 dare 2".
@@ -60,8 +62,43 @@ TEST(CoupleSetup, ThreeAndThreeNamesAreStoredAndThePromptsReplaceTheNames) {
   }
   EXPECT_FALSE(s.m.h.Visible("AñadirHombreMujer"));
   EXPECT_TRUE(s.m.h.Visible("AñadirRyV"));
-  EXPECT_EQ(s.m.Int(keys::countMreal), 0) << "the lists' counters are not touched";
-  EXPECT_EQ(s.m.Int(keys::hcount), 0);
+  EXPECT_EQ(s.m.Int(keys::countMreal), 3) << "the names join the lists the round reads";
+  EXPECT_EQ(s.m.Int(keys::hcount), 3);
+}
+
+TEST(CoupleSetup, OneSetOfNamesForTheListsTheQuickListsAndTheSetUp) {
+  CouplesMenu m;
+  m.Open();
+  for (const char* w : {"Ana", "Eva", "Sol", "Lia"}) m.AddWoman(w);
+  m.AddMan("Juan");
+  m.Panel().ShowPage(CouplesPanel::Quick);
+  m.h.Frame();
+  EXPECT_EQ(m.Text("totalMujerNormal"), "4");
+  EXPECT_EQ(m.Text("totalHombreNormal"), "1");
+  m.Quick().CambiarAHombre();
+  m.TypeInto("Text Input", "Luis");
+  m.Tap("Añadir Rapido");
+
+  m.Panel().ShowPage(CouplesPanel::Setup);
+  m.h.Frame();
+  InputPareja& s = m.Setup();
+  EXPECT_EQ(s.Nmujeres, 4);
+  EXPECT_EQ(s.Nhombres, 3) << "never fewer rows than three";
+  EXPECT_EQ(s.M[3]->text, "Lia");
+  EXPECT_EQ(s.H[1]->text, "Luis") << "the quick page's name is here too";
+  EXPECT_EQ(s.H[2]->text, "");
+  s.M[1]->SetText("Eve");  // a name changed on the set-up
+  s.H[2]->SetText("Pio");
+  m.Tap("ButtonMujeresMenos");  // and Lia taken off
+  ASSERT_TRUE(m.Tap("Continuar Parejas"));
+  ASSERT_TRUE(m.h.Visible("AñadirRyV"));
+
+  m.Panel().ShowPage(CouplesPanel::Names);
+  m.h.Frame();
+  EXPECT_EQ(m.Rows(true), (Strings{"Ana", "Eve", "Sol"}));
+  EXPECT_EQ(m.Rows(false), (Strings{"Juan", "Luis", "Pio"}));
+  EXPECT_EQ(m.Int(keys::mcount), 3);
+  EXPECT_EQ(m.Int(keys::hcount), 3);
 }
 
 TEST(CoupleSetup, TenAndTenFillEveryRowAndTheCountsStopAtTheirBounds) {
@@ -154,9 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CoupleSetupPresets,
     ::testing::Values(PresetCase{"en_US", couples::Normal, "S1 dare 2", "S1 dare 2"},
                       PresetCase{"de_DE", couples::Daring, "S0 dare 2", "S0 dare 2"},
-                      // Without presets the placeholders keep the screen's own text, and nothing typed is empty.
-                      PresetCase{"ru_RU", couples::Normal, "Напиши задание", ""},
-                      PresetCase{"id_ID", couples::Daring, "Tulis tantangan", ""},
+                      PresetCase{"ru_RU", couples::Normal, "S1 dare 2", "S1 dare 2"},
+                      PresetCase{"id_ID", couples::Daring, "S0 dare 2", "S0 dare 2"},
+                      // A language outside the eight plays the English content, as its labels are English.
+                      PresetCase{"nl_NL", couples::Normal, "S1 dare 2", "S1 dare 2"},
+                      // A level without presets empties the placeholders, and nothing typed is empty.
                       PresetCase{"es_ES", 5, "", ""}));
 
 TEST(CoupleSetup, ALevelChangedWhileTheScreenIsOpenChangesNoPreset) {

@@ -145,9 +145,14 @@ program=$home/.local/games/brindalia
 [[ -x $program ]] || program=$home/.local/bin/brindalia
 [[ -x $program ]] || fail "no installed program in ~/.local"
 if chroot "$root" readelf -S "${program#"$root"}" | grep -q '\.symtab'; then fail "the installed program is not stripped"; fi
-as_user "${program#"$root"} ${args[*]} --screenshot ~/installed.png" > "$out/installed.log" 2>&1 \
+# A first start again (a data folder of its own), so that its menu is the same picture.
+as_user "XDG_DATA_HOME=~/second ${program#"$root"} ${args[*]} --screenshot ~/installed.png" > "$out/installed.log" 2>&1 \
   || { tail -20 "$out/installed.log"; fail "the installed program"; }
 cp "$home/installed.png" "$out/installed-menu.png"
+grep -q "Content and art from /home/player/.local/share/games/brindalia$" "$home/second/brindalia/brindalia.log" \
+  || fail "the installed program read $(grep -m1 'Content and art' "$home/second/brindalia/brindalia.log")"
+ls "$home/.cache/brindalia/"*.raw > /dev/null 2>&1 || fail "no drawn art in ~/.cache/brindalia"
+[[ ! -e $home/.local/share/brindalia/cache ]] || fail "drawn art in the data folder"
 
 cat > "$out/figures.txt" <<EOF
 fresh root ($archive, $name): $before packages after debootstrap

@@ -17,8 +17,10 @@ version=$(dpkg-deb -f "$deb" Version)
 [[ $(basename "$deb") == "brindalia_${version}_$(dpkg-deb -f "$deb" Architecture).deb" ]] || fail "file name $(basename "$deb")"
 
 echo "-- lintian"
-lintian --fail-on error "$deb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian reports errors"; }
-echo "lintian: $(grep -c '^E:' "$work/lintian.log") errors, $(grep -c '^W:' "$work/lintian.log") warnings"
+# Pedantic, and nothing above the informational notes (packaging/lintian-overrides says why for those overridden).
+lintian --pedantic --fail-on error,warning,pedantic "$deb" > "$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian reports errors, warnings or pedantic notes"; }
+echo "lintian: $(grep -c '^E:' "$work/lintian.log") errors, $(grep -c '^W:' "$work/lintian.log") warnings, $(grep -c '^P:' "$work/lintian.log") pedantic"
 
 root=$work/root
 dpkg -x "$deb" "$root"
@@ -27,7 +29,12 @@ program=$root/usr/games/brindalia
 
 echo "-- menu entry and metadata"
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
+# Pedantic too; its one pedantic note is the capital in the application id (docs/PACKAGING.md).
+appstreamcli validate --pedantic --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
+for part in '<screenshot type="default">' '<url type="bugtracker">' 'id="sex-themes">intense<'; do
+  grep -q "$part" "$root"/usr/share/metainfo/*.metainfo.xml || fail "the metadata lacks $part"
+done
+[[ -s $root/usr/share/lintian/overrides/brindalia ]] || fail "no lintian overrides"
 grep -q "<release version=\"$version\"" "$root"/usr/share/metainfo/*.metainfo.xml || fail "no release entry for $version"
 for size in 16 22 24 32 48 64 128 256 512; do
   [[ -s $root/usr/share/icons/hicolor/${size}x$size/apps/brindalia.png ]] || fail "no ${size}px icon"
@@ -50,7 +57,7 @@ run() {
 run "$program" installed
 run "$reference" reference
 log=$work/installed-data/brindalia.log
-grep -q "Content and art from $root/usr/share/brindalia$" "$log" || fail "not the installed data: $(grep 'Content and art' "$log")"
+grep -q "Content and art from $root/usr/share/games/brindalia$" "$log" || fail "not the installed data: $(grep 'Content and art' "$log")"
 grep -q "Goodbye" "$log" || fail "no clean quit"
 problems=$(grep -E "\] (warning|error|critical) " "$log" || true)
 [[ -z $problems ]] || fail "the log has warnings or errors: $problems"
