@@ -15,7 +15,7 @@ mkdirSync(shots, {recursive: true});
 
 // Canvas points (x right, y up on 720 × 1280), as the window tests name them.
 const ENGLISH = [360, 445];
-const GEAR = [661, 1218], ROUNDS_MINUS = [363, 880], SETTINGS_DONE = [360, 262];
+const GEAR = [661, 1218], ROUNDS_MINUS = [363, 963], SETTINGS_DONE = [360, 178];
 const ROSTER_ENTRY = [76, 1098], NAME_FIELD = [297, 1072], ROSTER_DONE = [360, 144];
 const OWN_ENTRY = [218, 1098], TRUTH_FIELD = [297, 934], DARE_FIELD = [297, 540], OWN_DONE = [360, 130];
 const PLAY = [360, 563], CARD = [360, 590], WITH_NAMES = [360, 510], GOT_IT = [360, 286];
