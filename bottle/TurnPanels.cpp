@@ -208,6 +208,8 @@ TurnPanels BuildTurnPanels(Object& root) {
   warn.tweens = {Tween::Scale(1.0f, 1.18f, 1.0f, Ease::InOutSine), Tween::Tint(t.gold, t.danger, 1.0f)};
   out.countdownWarning->AddClip(warn);
 
+  // The emoji bursts play over the task panels, never over the lose card and its control.
+  BuildEmoji(root, out);
   out.losePanel = &ModalCard(root, "Panel Perdiste", ForfeitText::kCard, &card);
   Object& lc = card->GetObject();
   MakeImage(lc, "Icon", RectLayout::At({0.5f, 1}, {140, 140}, {0, -100}), "icons/lose.svg").color = t.danger;
@@ -239,6 +241,5 @@ TurnPanels BuildTurnPanels(Object& root) {
 
   out.plus = &FloatingPoints(root, "uiMas", t.gold, out.plusAnim);
   out.minus = &FloatingPoints(root, "uiMenos", t.danger, out.minusAnim);
-  BuildEmoji(root, out);
   return out;
 }

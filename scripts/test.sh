@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the content check, the unit and scene tests (with a short kill test
 # of the store and the hostile-value table), the same tests under the address and undefined-behaviour
-# sanitizers, the window tests under Xvfb, the Debian package (built, checked by lintian,
-# desktop-file-validate and appstreamcli, and its program run), each fuzz target for 30 s, and, in the
-# background from the start, scripts/play.sh and the README's install in a fresh Debian 12 root
+# sanitizers, the window tests under Xvfb, the web build in chromium, the Debian package (built, checked by
+# lintian, desktop-file-validate and appstreamcli, and its program run), each fuzz target for 30 s, and, in
+# the background from the start, scripts/play.sh and the README's install in a fresh Debian 12 root
 # (tests/packaging/fresh_root_test.sh). The long runs are in scripts/stress.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
+scripts/setup.sh --web
 jobs=$(nproc 2>/dev/null || echo 2)
 export SDL_AUDIODRIVER=dummy
 
@@ -40,6 +41,10 @@ tests/e2e/run.sh build/debug/app/brindalia
 echo "== quitting during each dialog, under the sanitizers"
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=halt_on_error=1 \
   E2E_OUT=build/e2e-sanitize tests/e2e/run.sh build/sanitize/app/brindalia quit_during
+
+echo "== the web build in a phone-sized chromium"
+# BRINDALIA_WEB_DEPS may keep the Emscripten libraries outside the clone, built once for every run.
+BRINDALIA_JOBS=$jobs tests/web/run.sh
 
 echo "== the package and its installed program"
 scripts/package.sh

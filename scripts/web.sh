@@ -35,7 +35,8 @@ if [[ ${1:-} == --modules ]]; then
   cmake --build "$build" -j "$jobs" --target web_modules
   exit 0
 fi
-cmake --build "$build" -j "$jobs" --target brindalia_web
+# Every module of the desktop builds here too, so that the two never drift apart.
+cmake --build "$build" -j "$jobs" --target web_modules brindalia_web
 
 # The site: the program, its page, the manifest, the icons, and a service worker that names this build.
 rm -rf "$out"

@@ -34,6 +34,9 @@ constexpr const char* kStoreFile = "preferences.sqlite";
 // announced still shows.
 constexpr double kLongestIdle = 0.5;
 
+// The least change of the device's acceleration, in g, that draws a frame.
+constexpr float kFeltMotion = 0.05f;
+
 using Clock = std::chrono::steady_clock;
 
 struct Game {
@@ -61,7 +64,12 @@ void Tick() {
   bool input = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   engine::Vec3 motion;
   bool moving = engine::WebPage::Acceleration(motion);
-  if (moving && motion != g.engine->GetInput().acceleration) input = true;
+  // A phone reports motion all the time; only a change the game could feel is worth a frame.
+  static engine::Vec3 felt{0, 0, -1};
+  if (moving && (motion - felt).SquaredLength() > kFeltMotion * kFeltMotion) {
+    felt = motion;
+    input = true;
+  }
   if (!input && now < g.nextFrame) {
     // Art asked for ahead of time is drawn while nothing else happens, one picture per tick.
     g.painter->GetRasterCache().DrawOnePrepared();

@@ -80,6 +80,19 @@ bool SqlitePreferenceStore::FolderWritable(const std::filesystem::path& folder) 
 
 SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
 
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// In a browser the store's files live in memory and are copied to the browser's storage between frames;
+// a write-ahead log read back from there after a reload is not replayed (its index lived in a mapping that
+// the copy does not hold), so each write goes into the store's own file through a rollback journal.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=TRUNCATE";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+#endif
+
+}  // namespace
+
 bool SqlitePreferenceStore::Open(bool readOnly) {
   std::string uri = readOnly ? "file:" + path_ + "?immutable=1" : path_;
   int flags = (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
@@ -87,7 +100,7 @@ bool SqlitePreferenceStore::Open(bool readOnly) {
   if (sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
   sqlite3_busy_timeout(db_, 2000);
   if (!readOnly) {
-    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") ||
+    if (!Exec(db_, kJournalMode) || !Exec(db_, "PRAGMA synchronous=FULL") ||
         !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, ivalue INTEGER, svalue TEXT)"))
       return false;
     const char* upsert =

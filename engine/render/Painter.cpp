@@ -23,7 +23,7 @@ constexpr std::int64_t kKeepFrames = 180;  // textures unused this long are drop
 constexpr std::int64_t kKeepTurnedFrames = 2;  // a spinning picture makes a new turn every frame
 constexpr int kMaxDamageRects = 12;
 // Art kept as textures beyond what the frame shows: a few screens' worth (a backdrop is 3.7 MB at 720 × 1280).
-constexpr std::size_t kArtBytes = 16u << 20;
+constexpr std::size_t kArtBytes = 12u << 20;
 // Past this share of the target, one rectangle over everything costs less than many.
 constexpr float kWholeShare = 0.6f;
 // Art is drawn at exactly its size on screen (so that it is copied one to one), but particles smaller
@@ -37,7 +37,7 @@ constexpr int kSettleFrames = 6;
 // the few frames that it moves.
 constexpr int kNearestArea = 300 * 300;
 // All textures kept beyond what the frame shows: the heap they take is most of the game's memory.
-constexpr std::size_t kTextureBytes = 24u << 20;
+constexpr std::size_t kTextureBytes = 16u << 20;
 
 // The outline of a rounded rectangle, counterclockwise, a few points per corner.
 std::vector<Vec2> RoundedOutline(Rect r, float radius, int segments) {

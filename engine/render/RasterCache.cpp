@@ -1,5 +1,7 @@
 #include "engine/render/RasterCache.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -194,15 +196,26 @@ std::shared_ptr<Picture> RasterCache::RasterOrLater(const Bytes& svg, int w, int
     if (dir_.empty() || !Cached(w, h)) path.clear();
     else path = PathFor(svg, w, h);
     if (!path.empty()) used_.insert(path);
-    if (!path.empty() && queued_.count(path)) return nullptr;
+    if (!path.empty() && queued_.count(path)) {
+      // Art on the screen now goes before art drawn ahead for later (the hidden deck backdrops).
+      auto it = std::find_if(jobs_.begin(), jobs_.end(), [&path](const Job& j) { return j.path == path; });
+      if (it != jobs_.end() && it != jobs_.begin()) {
+        Job job = std::move(*it);
+        jobs_.erase(it);
+        jobs_.push_front(std::move(job));
+      }
+      return nullptr;
+    }
   }
   if (path.empty()) return Raster(svg, w, h);
   if (auto pic = Read(path, w, h)) return pic;
-  Prepare(std::make_shared<const Bytes>(svg), w, h);
+  Queue(std::make_shared<const Bytes>(svg), w, h, true);
   return nullptr;
 }
 
-void RasterCache::Prepare(std::shared_ptr<const Bytes> svg, int w, int h) {
+void RasterCache::Prepare(std::shared_ptr<const Bytes> svg, int w, int h) { Queue(std::move(svg), w, h, false); }
+
+void RasterCache::Queue(std::shared_ptr<const Bytes> svg, int w, int h, bool first) {
   if (!svg || svg->empty() || !Cached(w, h)) return;
   std::lock_guard lock(mutex_);
   if (dir_.empty() || stopping_) return;
@@ -211,7 +224,8 @@ void RasterCache::Prepare(std::shared_ptr<const Bytes> svg, int w, int h) {
   if (queued_.count(path)) return;
   if (Kept(path, w, h)) return;
   queued_.insert(path);
-  jobs_.push_back({std::move(svg), w, h, path});
+  if (first) jobs_.push_front({std::move(svg), w, h, path});
+  else jobs_.push_back({std::move(svg), w, h, path});
   if (hasWorker_ && !worker_.joinable()) worker_ = std::thread([this] { Work(); });
   changed_.notify_all();
 }

@@ -76,6 +76,8 @@ class RasterCache {
     std::string path;
   };
   static bool Cached(int w, int h);
+  // Queues the art for the worker: `first` (art on the screen now) before what was drawn ahead.
+  void Queue(std::shared_ptr<const Bytes> svg, int w, int h, bool first);
   std::string PathFor(const Bytes& svg, int w, int h) const;
   std::shared_ptr<Picture> Read(const std::string& path, int w, int h) const;
   static bool Kept(const std::string& path, int w, int h);

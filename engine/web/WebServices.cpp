@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -21,10 +22,10 @@ constexpr int kLargestPicture = 8192;
 constexpr std::size_t kLargestPhotoFile = 40u << 20;
 
 // clang-format off
-EM_JS(int, web_vibrate, (const std::int64_t* ms, int n), {
+EM_JS(int, web_vibrate, (const int* ms, int n), {
   if (!navigator.vibrate) return 0;
   var pattern = [];
-  for (var i = 0; i < n; ++i) pattern.push(Number(HEAP64[(ms >> 3) + i]));
+  for (var i = 0; i < n; ++i) pattern.push(HEAP32[(ms >> 2) + i]);
   return navigator.vibrate(pattern) ? 1 : 0;
 });
 EM_JS(int, web_has_vibrator, (), { return navigator.vibrate ? 1 : 0; });
@@ -140,13 +141,13 @@ void WebVibrator::Vibrate(const std::vector<std::int64_t>& pattern, int) {
   // The game's patterns start with a pause, the browser's with a buzz: an empty buzz comes first. The
   // browser repeats nothing, so a repeating pattern plays once.
   if (pattern.empty()) return;
-  std::vector<std::int64_t> web{0};
-  web.insert(web.end(), pattern.begin(), pattern.end());
+  std::vector<int> web{0};
+  for (std::int64_t ms : pattern) web.push_back(static_cast<int>(std::clamp<std::int64_t>(ms, 0, 60000)));
   web_vibrate(web.data(), static_cast<int>(web.size()));
 }
 
 void WebVibrator::Cancel() {
-  std::int64_t none = 0;
+  int none = 0;
   web_vibrate(&none, 1);
 }
 

@@ -32,7 +32,9 @@ TEST(BottleLook, TheMomentsOfANamedGame) {
   g.h.AdvanceGame(61);
   EXPECT_TRUE(g.h.SaveScreenshot("game-timeup.png"));
   g.TapIn("Panel Reto", "Button No Cumplido");
+  g.TapIn("Panel Perdiste", "Button Ok");  // the forfeit is taken
   g.TapIn("Panel Verdad", "Button No Cumplido");
+  g.TapIn("Panel Perdiste", "Button Ok");
   g.h.AdvanceGame(3);
   EXPECT_TRUE(g.h.SaveScreenshot("game-standings.png"));
   g.h.Tap("Button Barajas");
@@ -137,4 +139,24 @@ TEST(BottleLook, TheLongestPromptAndPrizeFitInGermanAndRussian) {
     g.h.AdvanceGame(3);
     EXPECT_TRUE(g.h.SaveScreenshot(std::string("game-longest-prize-") + locale + ".png"));
   }
+}
+
+// A dare for two naming its second player, and the forfeit on the lose card, in Spanish.
+TEST(BottleLook, APairDareAndAForfeit) {
+  BottleGame::Setup s{{"Ana", "Luis", "Eva"}, mode::Divertido};
+  s.language = "es_ES";
+  BottleGame g(s);
+  const auto& tags = g.Bank().tags["retosCasualEsp"];
+  auto pair = std::find_if(tags.begin(), tags.end(), [](const PromptTags& t) { return t.pair && !t.touch; });
+  ASSERT_NE(pair, tags.end());
+  g.h.Rand().Script({1, static_cast<double>(pair - tags.begin())});  // Luis, then the dare for two
+  g.SpinToChoice();
+  g.Dare();
+  g.h.AdvanceGame(1);
+  EXPECT_TRUE(g.h.Text("Reto").find("Ana") != std::string::npos || g.h.Text("Reto").find("Eva") != std::string::npos)
+      << g.h.Text("Reto");
+  EXPECT_TRUE(g.h.SaveScreenshot("game-pair-dare-es.png"));
+  g.TapIn("Panel Reto", "Button No Cumplido");
+  g.h.AdvanceGame(1);
+  EXPECT_TRUE(g.h.SaveScreenshot("game-forfeit-es.png"));
 }

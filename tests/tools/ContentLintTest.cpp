@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         "forfeits/en.json Atrevido: 1 forfeits, 6 wanted",
         "forfeits/en.json Locos 1: takes only the [touch] and [drink] tags, at its start: \"[timer 30] Dance for thirty seconds.\"",
         "forfeits/en.json Locos 2: touch without consent: \"Hug the player on your left.\"",
-        "forfeits/es.json: missing"));
+        "forfeits/es.json: missing",
+        "blocks/en/retoBorrachosIngle.txt entry 65: 4 dares of one idea (\"clap host\", 3 at most), also "
+        "blocks/en/retoBorrachosIngle.txt entry 66, blocks/en/retoBorrachosIngle.txt entry 67, "
+        "blocks/en/retoBorrachosIngle.txt entry 68"));
 
 TEST(ContentLint, TitlesAreToldFromPrompts) {
   for (const char* title :

@@ -33,6 +33,10 @@ constexpr std::size_t kInfinityTruths = 29;
 // Near duplicates are looked for among entries of at least this many words: shorter ones differ by
 // little anyway.
 constexpr std::size_t kNearDuplicateWords = 5;
+// A dare's idea is its verb and object: its first words of substance. More than this many dares of one
+// idea in a language are a template.
+constexpr std::size_t kIdeaWords = 2;
+constexpr std::size_t kIdeaFamily = 3;
 // Names as long as most, to measure the sentences that couples entries and presets are read into.
 constexpr const char* kWomanName = "Guadalupe";
 constexpr const char* kManName = "Maximiliano";
@@ -100,6 +104,8 @@ struct LintWords {
   std::vector<std::string> contact, consent, drink, softDrink;
   std::vector<std::string> close, privacy, choice;  // closeness asks; private things leave the choice
   std::map<std::string, std::vector<std::string>> never;
+  // The idea of a dare: its first words once these are left out (frame words; numbers, body parts, times).
+  std::set<std::string> ideaStop, ideaVary;
   bool loaded = false;
 };
 
@@ -230,6 +236,11 @@ LintWords ReadLintWords(const std::string& dir, GameLanguage lang, const std::fu
                            std::pair{"close", &words.close}, std::pair{"private", &words.privacy},
                            std::pair{"choice", &words.choice}})
     readList(doc, key, *list);
+  for (auto [key, set] : {std::pair{"ideaStop", &words.ideaStop}, std::pair{"ideaVary", &words.ideaVary}}) {
+    std::vector<std::string> list;
+    readList(doc, key, list);
+    set->insert(list.begin(), list.end());
+  }
   auto never = doc.find("never");
   if (never == doc.end() || !never->is_object()) problem(relative, "no \"never\" lists");
   else
@@ -339,9 +350,11 @@ class Checker {
   void Language(GameLanguage lang) {
     ReadWords(lang);
     std::vector<PoolEntry> prompts;  // decks, blocks and infinity truths
-    Decks(lang, prompts);
+    std::vector<PoolEntry> dares;
+    Decks(lang, prompts, dares);
     Infinity(lang, prompts);
     Distinct(prompts, true);
+    Ideas(dares);
     Prizes(lang);
     Forfeits(lang);
     Couples(lang);
@@ -349,7 +362,7 @@ class Checker {
     Presets(lang);
   }
 
-  void Decks(GameLanguage lang, std::vector<PoolEntry>& pool) {
+  void Decks(GameLanguage lang, std::vector<PoolEntry>& pool, std::vector<PoolEntry>& dares) {
     auto all = library_.AllDecks();
     for (int fi = 0; fi < kFamilyCount; ++fi)
       for (DeckKind kind : {DeckKind::Dare, DeckKind::Truth}) {
@@ -386,6 +399,7 @@ class Checker {
             Problem(at, "does not fit the turn panel at 80 % of its font size: " + Quote(text));
           Consent(at, text, i < tags.size() ? &tags[i] : nullptr, kind == DeckKind::Truth);
           pool.push_back({at, text});
+          if (kind == DeckKind::Dare) dares.push_back({at, text});
         }
       }
   }
@@ -593,6 +607,30 @@ class Checker {
     if (!fs::exists(dir_ + "/" + CouplesPresetsPath(lang))) return;
     Lists(lang, table, CouplesPresetsPath(lang), true);
     Exact(true, lang, table, CouplesPresetsPath(lang));
+  }
+
+  // No more than kIdeaFamily dares of one idea: the same verb and object, whatever the number, the body
+  // part or the time ("Kiss the cheek of…", "Kiss the hand of…"). A family is named once, at its first.
+  void Ideas(const std::vector<PoolEntry>& dares) {
+    if (!words_.loaded) return;
+    std::map<std::string, std::vector<const PoolEntry*>> families;
+    for (const PoolEntry& e : dares) {
+      std::vector<std::string> idea;
+      for (const std::string& w : WordsOf(e.text)) {
+        bool number = std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (number || words_.ideaStop.count(w) || words_.ideaVary.count(w)) continue;
+        idea.push_back(w);
+        if (idea.size() == kIdeaWords) break;
+      }
+      if (idea.size() == kIdeaWords) families[Join(idea)].push_back(&e);
+    }
+    for (const auto& [idea, members] : families) {
+      if (members.size() <= kIdeaFamily) continue;
+      std::string places;
+      for (std::size_t i = 1; i < members.size(); ++i) places += (i > 1 ? ", " : "") + members[i]->where;
+      Problem(members[0]->where, std::to_string(members.size()) + " dares of one idea (\"" + idea + "\", " +
+                                     std::to_string(kIdeaFamily) + " at most), also " + places);
+    }
   }
 
   // No two entries of a pool with the same words; with `near`, none with all words but one the same.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/Painter.h"
 #include "engine/sdl/SdlImages.h"
 #include "engine/ui/Image.h"
@@ -89,4 +92,30 @@ TEST(DrawingCost, AFadingPanelKeepsOnlyTheTextureOfItsLookNow) {
     EXPECT_LE(c.Painter().GetStats().textures, textures) << "step " << i;
   }
   EXPECT_LE(c.Painter().GetStats().textureBytes, bytes);
+}
+
+// Screens shown one after another within a scene (the decks' backdrops as the carousel turns) leave their
+// textures behind for a while; all of them together stay within a bound, the ones used longest ago going
+// first.
+TEST(DrawingCost, TexturesLeftBehindStayWithinTheirBound) {
+  Harness h;
+  engine::SdlImages images;
+  engine::OffscreenCanvas canvas{images};
+  std::vector<engine::Object*> screens;
+  LoadTestScene(h, [&screens](engine::Scene& s) {
+    for (int i = 0; i < 12; ++i) {
+      engine::Panel& p = engine::MakePanel(s.Root(), "Pantalla " + std::to_string(i), RectLayout::Fill(10),
+                                           Color::Hex(0x202040 + 0x10 * i), 30);
+      p.shadowSize = 8;
+      p.GetObject().SetActive(false);
+      screens.push_back(&p.GetObject());
+    }
+  });
+  h.GetEngine().render = [&canvas](engine::Scene& s) { canvas.Render(s); };
+  for (engine::Object* screen : screens) {
+    screen->SetActive(true);
+    h.Frames(2);
+    screen->SetActive(false);
+  }
+  EXPECT_LE(canvas.GetPainter().GetStats().textureBytes, 16u << 20) << "twelve screens of 3.5 MB each were shown";
 }

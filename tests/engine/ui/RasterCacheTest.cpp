@@ -100,6 +100,31 @@ TEST(RasterCache, WithoutAWorkerTheMainLoopDrawsWhatWasAskedFor) {
   EXPECT_FALSE(cache.DrawOnePrepared()) << "taken off the queue by the frame that drew it";
 }
 
+// A first start draws its art on the worker: art the screen shows now is drawn before art queued ahead
+// for later screens, so that the first screen is complete first.
+TEST(RasterCache, ArtOnTheScreenIsDrawnBeforeArtDrawnAhead) {
+  StartSdlForTests();
+  TempDir dir;
+  engine::SdlImages images;
+  engine::RasterCache cache(images, false);
+  cache.SetDir((dir.Path() / "cache").string());
+  auto art = [](const char* colour) {
+    std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\"><rect width=\"300\" "
+                                  "height=\"300\" fill=\"") + colour + "\"/></svg>";
+    return std::make_shared<const engine::Bytes>(svg.begin(), svg.end());
+  };
+  auto later1 = art("red"), later2 = art("green"), now = art("blue");
+  cache.Prepare(later1, 300, 300);
+  cache.Prepare(later2, 300, 300);
+  EXPECT_FALSE(cache.RasterOrLater(*now, 300, 300)) << "not kept yet: drawn on the worker";
+  ASSERT_TRUE(cache.DrawOnePrepared());
+  EXPECT_TRUE(cache.RasterOrLater(*now, 300, 300)) << "the art on the screen was drawn first";
+  EXPECT_FALSE(cache.RasterOrLater(*later2, 300, 300)) << "drawn ahead, still waiting";
+  // Asked for again while it waits, art drawn ahead moves to the front too.
+  ASSERT_TRUE(cache.DrawOnePrepared());
+  EXPECT_TRUE(cache.RasterOrLater(*later2, 300, 300));
+}
+
 // The folder's bound. Pictures of 100 × 100 take 40,016 bytes, of 90 × 90 32,416: two pieces of art at
 // each size make runs of a known size.
 class RasterCacheBound : public ::testing::Test {
