@@ -15,9 +15,11 @@ export async function launch(profileDir) {
   });
 }
 
+// browser: a browser or one of its contexts (a fresh context is a first visit).
 export async function open(browser, url, log) {
   const page = await browser.newPage();
-  await page.emulate({viewport: phone, userAgent: (await browser.userAgent()).replace("Headless", "") + " Mobile"});
+  const agent = await (browser.browser ? browser.browser() : browser).userAgent();
+  await page.emulate({viewport: phone, userAgent: agent.replace("Headless", "") + " Mobile"});
   page.on("console", (m) => log.push(m.text()));
   page.on("pageerror", (e) => log.push("pageerror: " + e.message));
   await page.goto(url, {waitUntil: "load"});
