@@ -13,7 +13,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
   libsqlite3-dev libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
-  nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core ca-certificates
+  nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core fonts-noto-color-emoji ca-certificates
 )
 # dpkg-shlibdeps (dpkg-dev) and file name the libraries' packages; the rest check what was made.
 package_tools=(dpkg-dev file lintian desktop-file-utils appstream)
@@ -26,9 +26,9 @@ case "${1:-}" in
   --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openssl libssl-dev
                       xdg-user-dirs xclip sqlite3 time clang libclang-rt-14-dev imagemagick debootstrap
                       "${package_tools[@]}") ;;
-  # dpkg-dev unpacks apt-get source; tcl makes SQLite's single-file source; nodejs and npm run the browser
-  # tests (puppeteer-core) against chromium.
-  --web) packages+=(emscripten dpkg-dev tcl vorbis-tools chromium fonts-dejavu-core)
+  # dpkg-dev unpacks apt-get source; tcl makes SQLite's single-file source; vorbis-tools and fonttools make
+  # the Ogg sounds and the font subset; nodejs and npm run the browser tests (puppeteer-core) on chromium.
+  --web) packages+=(emscripten dpkg-dev tcl vorbis-tools fonttools chromium fonts-dejavu-core)
          # A node of another origin (nodesource) brings its own npm; Debian's would conflict with it.
          command -v npm >/dev/null || packages+=(nodejs npm) ;;
 esac
