@@ -77,7 +77,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   std::string seed;
   app.add_option("--data-dir", out.dataDir, "Folder for the saved game, photos, screenshots and, when given, the cache of drawn art")
       ->default_str(DefaultDataDir());
-  app.add_option("--lang", out.language, "Language code to play in (es, en, pt, fr, it, id, ru, de, or any other)");
+  app.add_option("--lang", out.language, "Language code to play in: es, en, pt, fr, it, id, ru or de (any other plays the English content)");
   app.add_option("--scene", out.scene, "Start in this scene: 0 intro, 1 menu, 2 bottle game, 3 couples round")
       ->check(CLI::Range(0, 3));
   app.add_flag("--fullscreen", out.fullscreen, "Fill the screen");

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -124,9 +125,12 @@ int main(int argc, char** argv) {
     engine::DesktopPlatform& platform;
     ~CloseDoor() { platform.SetMainThreadPoster({}); }
   } closeDoor{platform};
-  // A task posted from another thread wakes the loop out of its sleep.
+  // A task posted from another thread wakes the loop out of its sleep: one wake on its way at a time, so
+  // that a flood of answers is not also a flood of events.
   Uint32 wakeEvent = SDL_RegisterEvents(1);
+  static std::atomic<bool> wakeQueued{false};
   engine.onPosted = [wakeEvent] {
+    if (wakeQueued.exchange(true)) return;
     SDL_Event e{};
     e.type = wakeEvent;
     SDL_PushEvent(&e);
@@ -174,6 +178,7 @@ int main(int argc, char** argv) {
     auto frameStart = Clock::now();
     const std::uint64_t sceneBefore = engine.ActiveScene() ? engine.ActiveScene()->Serial() : 0;
     bool open = window.PollEvents(engine, painter);
+    wakeQueued = false;  // the frame runs what was posted before it
     double dt = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     // A long stall (a dragged window, a slow disk) must not make the game jump ahead; a sleep the loop

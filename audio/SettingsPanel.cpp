@@ -17,6 +17,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "game-state/Keys.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/TraductorMult.h"
 
@@ -24,7 +25,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kCardSize{640, 960};
+constexpr Vec2 kCardSize{640, 1125};
 constexpr float kRowWidth = 580, kRowHeight = 150;
 constexpr float kStepButton = 92;
 
@@ -93,7 +94,8 @@ void BuildVibration(Object& card, setting& s, SoundClick& click) {
 }
 
 // One face of the sound switch: a track, its knob at one end and the state's icon at the other.
-Object& SwitchFace(Object& sw, const std::string& name, bool on) {
+Object& SwitchFace(Object& sw, const std::string& name, bool on, const char* onIcon = "icons/sound_on.svg",
+                   const char* offIcon = "icons/sound_off.svg") {
   const Theme& t = Theme::Current();
   Vec2 size = sw.Size();
   Panel& track = MakePanel(sw, name, RectLayout::Fill(), on ? t.success : t.surface, size.y / 2);
@@ -108,7 +110,7 @@ Object& SwitchFace(Object& sw, const std::string& name, bool on) {
   Vec2 iconAnchor{on ? 0.0f : 1.0f, 0.5f};
   Vec2 iconOffset{on ? size.y * 0.55f : -size.y * 0.55f, 0};
   Image& icon = MakeImage(track.GetObject(), "Icon", RectLayout::At(iconAnchor, {size.y * 0.6f, size.y * 0.6f}, iconOffset),
-                          on ? "icons/sound_on.svg" : "icons/sound_off.svg");
+                          on ? onIcon : offIcon);
   icon.color = on ? t.text : t.textMuted;
   return track.GetObject();
 }
@@ -123,6 +125,39 @@ void BuildSoundSwitch(Object& card, Soundcontrol& control, SoundClick& click) {
   control.SoundOn = &SwitchFace(sw, "SoundOn", true);
   control.SoundOff = &SwitchFace(sw, "SoundOff", false);
   b.AddListener([&control] { control.SiwchSound(); });
+  OnClick(b, click);
+}
+
+// Fair turns: the bottle stops only on the players with the fewest turns so far ("turnosAzar" 1 is off).
+class FairTurnsSwitch : public Behaviour {
+ public:
+  Object* onFace = nullptr;
+  Object* offFace = nullptr;
+  void OnEnable() override { Show(); }
+  void Toggle() {
+    Prefs().SetInt(keys::turnosAzar, On() ? 1 : 0);
+    Show();
+  }
+
+ private:
+  bool On() { return Prefs().GetInt(keys::turnosAzar) != 1; }
+  void Show() {
+    if (onFace) onFace->SetActive(On());
+    if (offFace) offFace->SetActive(!On());
+  }
+};
+
+void BuildFairTurns(Object& card, SoundClick& click) {
+  Object& row = Row(card, "Control de turnos", 735, "settings.fairTurns");
+  Object& sw = row.AddChild("Turnos Switch", RightSlot(130, {180, 88}));
+  Panel& hit = sw.Add<Panel>();
+  hit.color = {0, 0, 0, 0};
+  hit.raycastTarget = true;
+  Button& b = sw.Add<Button>();
+  auto& fair = sw.Add<FairTurnsSwitch>();
+  fair.onFace = &SwitchFace(sw, "TurnosOn", true, "icons/check.svg", "icons/players.svg");
+  fair.offFace = &SwitchFace(sw, "TurnosOff", false, "icons/check.svg", "icons/spin.svg");
+  b.AddListener([&fair] { fair.Toggle(); });
   OnClick(b, click);
 }
 
@@ -162,10 +197,11 @@ Object& BuildSettingsPanel(Object& parent) {
   BuildRounds(card, rounds, plus, minus);
   BuildVibration(card, rounds, click);
   BuildSoundSwitch(card, card.Add<Soundcontrol>(), click);
+  BuildFairTurns(card, click);
 
   // The second page: fresh prompts, the language and the looks.
   Object& more = BuildExtraSettingsPanel(parent);
-  Button& moreButton = MakeTextButton(card, "Mas Ajustes", RectLayout::At({0.5f, 1}, {kRowWidth, 96}, {0, -735}), "extras.more",
+  Button& moreButton = MakeTextButton(card, "Mas Ajustes", RectLayout::At({0.5f, 1}, {kRowWidth, 96}, {0, -900}), "extras.more",
                                       ButtonStyle::Secondary);
   OnTap(moreButton, &click, [&more] { more.SetActive(true); });
 

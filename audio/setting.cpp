@@ -8,6 +8,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game-ui/TraductorMult.h"
 #include "engine/ui/Theme.h"
 #include "game-state/Keys.h"
 #include "game-ui/MenuWidgets.h"
@@ -64,7 +65,7 @@ void setting::ShowRounds(int value) {
 
 void setting::ShowVibration(bool on) {
   if (txtVibrate) {
-    txtVibrate->SetText(on ? "On" : "Off");
+    txtVibrate->SetText(Translated(*this, on ? "settings.on" : "settings.off"));
     const engine::Theme& t = engine::Theme::Current();
     txtVibrate->style.color = on ? t.successText : t.textMuted;
   }

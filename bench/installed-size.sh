@@ -28,8 +28,8 @@ row() { printf '  %-44s %12s\n' "$1" "$(mb "$2")"; }
 dpkg -x "$deb" "$work/ours"
 o=$work/ours/usr
 program=$(bytes "$o/games/brindalia")
-content=$(bytes "$o/share/brindalia/content")
-art=$(bytes "$o/share/brindalia/assets")
+content=$(bytes "$o/share/games/brindalia/content")
+art=$(bytes "$o/share/games/brindalia/assets")
 ours=$(bytes "$o")
 echo "brindalia $(dpkg-deb -f "$deb" Version) ($(basename "$deb"), Installed-Size $(dpkg-deb -f "$deb" Installed-Size) KiB)"
 row "program, stripped" "$program"

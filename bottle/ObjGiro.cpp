@@ -34,6 +34,7 @@ void ObjGiro::Start() {
     if (playersImage) playersImage->SetActive(false);
   }
   vivrateSet = Prefs().GetInt(keys::vivrate) == 1;
+  turnosJustos = Prefs().GetInt(keys::turnosAzar) != 1;
   GetEngine().keepScreenAwake = true;
   Ongiro = false;
   agitar = true;
@@ -95,16 +96,35 @@ void ObjGiro::ConteoRegreMessg() {
 }
 
 void ObjGiro::RandonPlayer() {
-  if (targetgetdata < 3) {
+  if (targetgetdata < 3 && !turnosJustos) {
     positionPlayer = Rand().Range(0, static_cast<int>(target[2].size()));
     return;
   }
-  int n = Layout();
+  int n = targetgetdata < 3 ? 2 : Layout();
   // Without a layout for the count there is nobody to draw; with one seat the draw could never differ.
   if (n == 0 || target[n].size() < 2) return;
-  do {
-    positionPlayer = Rand().Range(0, static_cast<int>(target[n].size()));
-  } while (positionPlayer == oldpost);
+  int seats = static_cast<int>(target[n].size());
+  if (!turnosJustos) {
+    do {
+      positionPlayer = Rand().Range(0, seats);
+    } while (positionPlayer == oldpost);
+    oldpost = positionPlayer;
+    return;
+  }
+  turnos.resize(static_cast<std::size_t>(seats), 0);
+  // Those with the fewest turns, never the one who just played while another can be chosen.
+  int fewest = *std::min_element(turnos.begin(), turnos.end());
+  std::vector<int> due;
+  for (int i = 0; i < seats; ++i)
+    if (turnos[static_cast<std::size_t>(i)] == fewest && i != oldpost) due.push_back(i);
+  if (due.empty()) due.push_back(oldpost);
+  // Drawn over all seats and taken when due, so that each due player is as likely; a run of misses (a
+  // long wait for the one player left) ends in a draw among the due ones.
+  positionPlayer = -1;
+  for (int tries = 0; tries < 32 && positionPlayer < 0; ++tries)
+    if (int seat = Rand().Range(0, seats); std::find(due.begin(), due.end(), seat) != due.end()) positionPlayer = seat;
+  if (positionPlayer < 0) positionPlayer = due[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(due.size())))];
+  ++turnos[static_cast<std::size_t>(positionPlayer)];
   oldpost = positionPlayer;
 }
 

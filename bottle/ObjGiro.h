@@ -44,6 +44,10 @@ class ObjGiro : public engine::Behaviour {
   int targetgetdata = 0;
   int positionPlayer = 0;
   int oldpost = 0;
+  // Fair turns (on unless "turnosAzar" is 1): the bottle stops only on the players with the fewest turns
+  // so far; `turnos` counts each seat's turns.
+  bool turnosJustos = true;
+  std::vector<int> turnos;
   std::string showplayerName;
   engine::Vec2 dir{0, 0};
   int stadoplayers = 0;

@@ -14,7 +14,7 @@ constexpr std::array kIntKeys{
     hcount,     mcount,     xprefH,   xprefM,    Nhombres,   Nmujeres,   Playcount, Nretos,    Nverdades,
     iniCount,   Inicio,     IdiomaIni, idioma,   ReglaSin,   ReglaCon,   IniCounter, califi,   CalifiApp,
     Rounds,     Descarga,   card,     botella,   beber,      countRound, TutoCompartir, repite,   lengua,     mayores,
-    letraGrande, pocoMovimiento, altoContraste, tipoPareja, alternarPareja, sinAvisos};
+    letraGrande, pocoMovimiento, altoContraste, tipoPareja, alternarPareja, sinAvisos, turnosAzar};
 
 struct Numbered {
   std::string_view prefix;

@@ -66,6 +66,7 @@ inline constexpr std::string_view countRound = "countRound";
 // Fresh prompts, the language choice, players' limits and the looks. Every one reads 0 or "" on a fresh
 // store, and that is its default.
 inline constexpr std::string_view repite = "repite";            // 1: draws may repeat (fresh prompts off)
+inline constexpr std::string_view turnosAzar = "turnosAzar";    // 1: the bottle stops on anyone (fair turns off)
 inline constexpr std::string_view bolsaPrefix = "bolsa";        // + deck name: which entries were drawn
 inline constexpr std::string_view lengua = "lengua";            // 0 the device's language, 1-8 es en pt fr it id ru de
 inline constexpr std::string_view limites = "limites";          // the roster's players who sit out touching or drinks

@@ -155,6 +155,7 @@ EndPanels BuildEndPanels(Object& root, Object& controller) {
     standings.objP[n] = &list;
   }
   standings.winerTitulo = out.winnerName;
+  standings.winerEncabezado = out.winnerTitle;
   Buttons(c, out, 0);
 
   Object& confetti = out.withNames->AddChild("Confeti", RectLayout::At({0.5f, 1}, {10, 10}, {0, 20}));

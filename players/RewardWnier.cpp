@@ -43,11 +43,18 @@ void RewardWnier::DrawFromFive() {
 void RewardWnier::DrawFrom(const std::vector<engine::Object*>& list) {
   engine::Object* control = Find("Control de rondas");
   finRondas* end = control ? control->Get<finRondas>() : nullptr;
-  PlayerLimits winner = LimitsBook::Read(Prefs()).For(end ? end->winnerName : std::string());
+  // A shared first place shares the prize: it must suit every winner.
+  LimitsBook book = LimitsBook::Read(Prefs());
+  std::vector<PlayerLimits> winners;
+  if (end)
+    for (const std::string& name : end->winners) winners.push_back(book.For(name));
+  if (winners.empty()) winners.push_back(book.For(end ? end->winnerName : std::string()));
   std::vector<engine::Object*> fits;
   for (engine::Object* prize : list) {
     auto t = tags.find(prize);
-    if (t == tags.end() || winner.Allows(t->second)) fits.push_back(prize);
+    bool suits = true;
+    for (const PlayerLimits& w : winners) suits = suits && (t == tags.end() || w.Allows(t->second));
+    if (suits) fits.push_back(prize);
   }
   if (fits.empty()) {
     engine::Log::Warn("The prize list holds nothing for the winner: no prize");

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game-state/Keys.h"
 #include "game-state/StoredLimits.h"
+#include "game-ui/TraductorMult.h"
 #include "players/finRondas.h"
 #include "players/winerdata.h"
 
@@ -45,6 +46,32 @@ void finRinstante::EncontrarParecido() {
   }
 }
 
+namespace {
+
+// "Ana", "Ana & Luis", "Ana, Luis & Eva".
+std::string Together(const std::vector<std::string>& names) {
+  std::string out;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == names.size() ? " & " : ", ") + names[i];
+  return out;
+}
+
+}  // namespace
+
+void finRinstante::Coronar() {
+  std::string names = Together(ganadores);
+  if (winerTitulo) winerTitulo->text = names;
+  if (winerEncabezado && ganadores.size() > 1) {
+    if (auto* words = winerEncabezado->GetObject().Get<TraductorMult>()) words->enabled = false;
+    winerEncabezado->text = Translated(*this, "game.sharedWin");
+  }
+  engine::Object* control = Find("Control de rondas");
+  if (finRondas* end = control ? control->Get<finRondas>() : nullptr) {
+    end->winnerName = names;
+    end->winners = ganadores;
+  }
+}
+
 void finRinstante::CrearPlayersName() {
   int n = static_cast<int>(puntosOrd.size());
   if (!GetbotteP::IsLayoutCount(n)) return;
@@ -55,12 +82,11 @@ void finRinstante::CrearPlayersName() {
   winerdata* row = players[n][toapli];
   row->puntos = seat->puntos;
   row->playerName = getname;
-  if (winerCount == 0) {
+  if (seat->puntos == puntosOrd.front()) {
     row->Winer();
-    if (winerTitulo) winerTitulo->text = getname;
-    engine::Object* control = Find("Control de rondas");
-    if (finRondas* end = control ? control->Get<finRondas>() : nullptr) end->winnerName = getname;
-    winerCount = 1;
+    ganadores.push_back(getname);
+    Coronar();
+    winerCount = static_cast<int>(ganadores.size());
   } else {
     row->Loser();
   }

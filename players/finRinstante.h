@@ -15,13 +15,16 @@ class Object;
 class winerdata;
 
 // Builds the standings: walks the sorted points and fills one row per player, players with equal points
-// in seat order, the first row marked as the winner.
+// in seat order. Everyone with the top points wins: a tie is a shared first place, said as such, and the
+// prize goes to all who share it.
 class finRinstante : public engine::Behaviour {
  public:
   static constexpr int kPanels = 16;  // indexed by player count, 2 to 15
   std::array<engine::Object*, kPanels> objP{};
   std::array<std::vector<winerdata*>, kPanels> players;
   engine::Label* winerTitulo = nullptr;
+  engine::Label* winerEncabezado = nullptr;  // "The winner is…", or the shared first place
+  std::vector<std::string> ganadores;        // who shares the first place, in seat order
   std::vector<std::int32_t> puntosOrd;
   int numero = 0;  // "playercount" read at start
 
@@ -36,4 +39,7 @@ class finRinstante : public engine::Behaviour {
   void Awake() override;
   void EncontrarParecido();
   void CrearPlayersName();
+
+ private:
+  void Coronar();
 };

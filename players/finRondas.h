@@ -33,7 +33,8 @@ class finRondas : public engine::Behaviour, public RoundLimit {
   engine::Object* menosVerdad = nullptr;
   engine::Object* masReto = nullptr;
   engine::Object* menosReto = nullptr;
-  std::string winnerName;
+  std::string winnerName;            // as shown: "Ana", or "Ana & Luis" for a shared first place
+  std::vector<std::string> winners;  // each who shares the first place
   std::string argumentoWin;
   engine::Label* tituloWiner = nullptr;
   TextToSpeech* hablardecicion = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,12 @@ class Log {
   static void Warn(std::string_view line);
   static void Error(std::string_view line);
 
-  // Also write the log to this file (appended).
-  static void ToFile(const std::string& path);
+  // The log file's size before it is moved to "<path>.1" and begun again: the two never hold much more.
+  static constexpr std::size_t kMostFileBytes = 4u << 20;
+  // Also write the log to this file (appended), instead of the one set before.
+  static void ToFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
+  // Stops writing to the file.
+  static void CloseFile();
   // Lines recorded since the last Clear, oldest first, without level or time.
   static std::vector<std::string> Lines();
   static bool Contains(std::string_view part);

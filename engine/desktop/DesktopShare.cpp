@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/desktop/Launcher.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The game's own screenshot: a frame of the window as PNG, far below this.
+constexpr std::size_t kLargestShot = 64u << 20;
 
 std::string Trimmed(std::string s) {
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
@@ -66,8 +70,11 @@ ShareReceipt DesktopShare::ShareFile(const std::string& path, const std::string&
     Log::Warn("No pictures folder to keep the shared picture in" + (ec ? ": " + ec.message() : std::string{}));
   } else {
     fs::path target = FreeName(folder);
-    if (fs::copy_file(path, target, ec)) receipt.savedTo = target.string();
-    else Log::Warn("The shared picture could not be kept in " + target.string() + ": " + ec.message());
+    // Through the safe writer: a full disk leaves no cut picture behind, only the log line.
+    std::string problem;
+    auto bytes = ReadFileCapped(path, kLargestShot, &problem);
+    if (bytes && WriteFileReplacing(target.string(), *bytes, &problem)) receipt.savedTo = target.string();
+    else Log::Warn("The shared picture could not be kept in " + target.string() + ": " + problem);
   }
   receipt.textCopied = CopyText(text);
   receipt.failed = receipt.savedTo.empty() && !receipt.textCopied;

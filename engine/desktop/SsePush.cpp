@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopNetwork.h"
+#include "engine/desktop/SseParser.h"
 
 namespace engine {
 
@@ -46,11 +48,33 @@ struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
   std::thread worker;
 
   // The stream being read (worker thread only).
-  std::string buffer, event, data;
+  SseParser parser{[this](const SseParser::Event& e) { Dispatch(e); },
+                   [this](const std::string& id) {
+                     std::lock_guard lock(mutex);
+                     lastEventId = id;
+                   }};
+  // Stream answers handed to the main thread and not yet run there: past kMostPending, more are dropped
+  // until it catches up, so that a flood cannot pile up memory or keep the frames from coming.
+  std::atomic<int> pending{0};
+  int dropped = 0;  // worker thread only
 
   bool Stopping() {
     std::lock_guard lock(mutex);
     return stopping;
+  }
+
+  // A stream answer for the main thread, within the bound of those under way.
+  void PostFromStream(std::function<void(State&)> task) {
+    if (pending.load() >= kMostPending) {
+      if (dropped++ == 0) Log::Warn("Push messages come faster than the game takes them: dropped until it catches up");
+      return;
+    }
+    if (dropped > 0) Log::Warn(std::to_string(std::exchange(dropped, 0)) + " push messages were dropped");
+    ++pending;
+    Post([task = std::move(task)](State& s) {
+      --s.pending;
+      task(s);
+    });
   }
 
   // Runs a task on the main thread, if this client still exists by then.
@@ -91,12 +115,9 @@ struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
     return nearest;
   }
 
-  void Dispatch() {
-    if (!data.empty() && data.back() == '\n') data.pop_back();
-    std::string name = event.empty() ? "message" : event;
-    event.clear();
-    std::string payload = std::exchange(data, {});
-    if (name == "token") {
+  void Dispatch(const SseParser::Event& e) {
+    const std::string& payload = e.data;
+    if (e.name == "token") {
       if (payload.empty()) return;
       std::vector<Waiting> done;
       {
@@ -105,49 +126,25 @@ struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
         done.swap(waiting);
       }
       Reply(std::move(done), {TaskOutcome::Completed, payload, ""});
-      Post([payload](State& s) {
+      PostFromStream([payload](State& s) {
         if (s.onToken) s.onToken(payload);
       });
-    } else if (name == "message") {
+    } else if (e.name == "message") {
       auto message = ParseMessage(payload);
       if (!message) {
         Log::Warn("A push message that is not one was ignored");
         return;
       }
-      Post([m = *message](State& s) {
+      PostFromStream([m = *message](State& s) {
         if (s.onMessage) s.onMessage(m);
       });
     }
   }
 
-  void Line(std::string line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) {
-      if (!data.empty() || !event.empty()) Dispatch();
-      return;
-    }
-    if (line[0] == ':') return;  // a comment: the server keeping the line alive
-    std::size_t colon = line.find(':');
-    std::string field = line.substr(0, colon);
-    std::string value = colon == std::string::npos ? "" : line.substr(colon + 1);
-    if (!value.empty() && value[0] == ' ') value.erase(0, 1);
-    if (field == "event") event = value;
-    else if (field == "data") data += value + "\n";
-    else if (field == "id") {
-      std::lock_guard lock(mutex);
-      lastEventId = value;
-    }
-  }
-
   static size_t Write(char* bytes, size_t size, size_t n, void* self) {
     auto& s = *static_cast<State*>(self);
-    s.buffer.append(bytes, size * n);
-    for (std::size_t end; (end = s.buffer.find('\n')) != std::string::npos;) {
-      std::string line = s.buffer.substr(0, end);
-      s.buffer.erase(0, end + 1);
-      s.Line(std::move(line));
-    }
-    return size * n;
+    // A stream past its bounds is dropped: libcurl ends the transfer when not all was taken.
+    return s.parser.Feed(std::string_view(bytes, size * n)) ? size * n : 0;
   }
 
   static int Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -158,9 +155,7 @@ struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
 
   // One connection, read until it ends. True when the server opened an event stream.
   bool Stream() {
-    buffer.clear();
-    event.clear();
-    data.clear();
+    parser.Reset();
     CURL* curl = curl_easy_init();
     if (!curl) return false;
     curl_slist* headers = curl_slist_append(nullptr, "Accept: text/event-stream");
@@ -188,11 +183,16 @@ struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
     CURLcode rc = curl_easy_perform(curl);
     long code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    char* elsewhere = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &elsewhere);
+    if (code >= 300 && code < 400)
+      Log::Warn("The push server sent the stream elsewhere (" + std::to_string(code) + (elsewhere ? std::string(" to ") + elsewhere : std::string()) +
+                "): the game does not follow it");
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     bool opened = code == 200;
     if (rc != CURLE_OK && !Stopping()) {
-      std::string why = curl_easy_strerror(rc);
+      std::string why = parser.Broken() ? "it sent " + parser.Why() : curl_easy_strerror(rc);
       {
         std::lock_guard lock(mutex);
         lastError = why;
@@ -205,9 +205,13 @@ struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
   void Run() {
     double retry = options.firstRetrySeconds;
     while (!Stopping()) {
-      if (Stream()) retry = options.firstRetrySeconds;
-      auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(retry));
-      retry = std::min(retry * 2, options.lastRetrySeconds);
+      auto started = Clock::now();
+      bool opened = Stream();
+      double lasted = std::chrono::duration<double>(Clock::now() - started).count();
+      double wait = retry;
+      retry = NextRetry(retry, opened, lasted, options);
+      if (retry == options.firstRetrySeconds) wait = retry;
+      auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
       for (;;) {
         auto nearest = std::min(until, ExpireWaiting());
         std::unique_lock lock(mutex);
@@ -217,6 +221,13 @@ struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
     }
   }
 };
+
+double SsePush::NextRetry(double retry, bool opened, double lastedSeconds, const Options& options) {
+  // Only a stream that held is a good connection: one that opens and closes at once (a broken or hostile
+  // server) backs off like a refused one.
+  if (opened && lastedSeconds >= options.steadySeconds) return options.firstRetrySeconds;
+  return std::min(retry * 2, options.lastRetrySeconds);
+}
 
 SsePush::SsePush(Options options, Poster toMainThread) : state_(std::make_shared<State>()) {
   StartCurl();

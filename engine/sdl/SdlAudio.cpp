@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -79,9 +84,32 @@ class MixClip : public AudioClip {
 // The game's sounds and its voice are made at 22050 Hz: a mixer at that rate loads them without resampling.
 bool OpenMixer() { return Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) == 0; }
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// ALSA, which SDL loads by itself, prints its complaints (no sound card, say) straight to stderr; they go
+// to the log file instead, where the line after them says what the game made of it.
+void AlsaToLog(const char* file, int line, const char*, int, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Log::Info(std::string("ALSA (") + (file ? file : "?") + ":" + std::to_string(line) + "): " + text);
+}
+
+void AlsaErrorsToLog() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);  // kept open: SDL uses the same library
+  if (!alsa) return;
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaToLog);
+}
+#else
+void AlsaErrorsToLog() {}
+#endif
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
+  AlsaErrorsToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer()) {
     open_ = true;
   } else {

@@ -149,7 +149,8 @@ bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
   if (shakeFrames_ > 0 && --shakeFrames_ == 0) in.acceleration = {0, 0, -1};
   bool open = true;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  // A bounded number a frame: a flood of events (input or wakes) leaves the frames coming.
+  for (int handled = 0; handled < kMostEventsPerFrame && SDL_PollEvent(&e); ++handled) {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
       case SDL_APP_WILLENTERBACKGROUND: SetBackground(engine, true); break;

@@ -49,8 +49,10 @@ class SdlWindow {
   SDL_Window* Window() const { return window_; }
   void OutputSize(int& w, int& h) const;
 
-  // Reads the pending events into the input and the engine (pause, quit); false once the window closed.
-  // A resize, an exposure or a full-screen toggle has the painter draw the next frame whole.
+  // Reads the pending events into the input and the engine (pause, quit), at most kMostEventsPerFrame
+  // (the rest wait for the next frame); false once the window closed. A resize, an exposure or a
+  // full-screen toggle has the painter draw the next frame whole.
+  static constexpr int kMostEventsPerFrame = 256;
   bool PollEvents(Engine& engine, Painter& painter);
   void SetTextInput(bool on);
   // Shows the frame just drawn: on the software renderer only the given rectangles (all of it when

@@ -84,4 +84,8 @@ if grep -q "\] info " "$data/quiet.err"; then fail "info lines on stderr: $(grep
 "$game" --headless --verbose --data-dir "$data/quiet" --scene 1 --quit-after 1 2> "$data/verbose.err" > /dev/null ||
   fail "headless run with --verbose"
 grep -q "\] info Goodbye" "$data/verbose.err" || fail "--verbose does not show the info lines"
+# ALSA's own complaints (a machine without a sound card) go to the log file, not to stderr.
+env -u SDL_AUDIODRIVER "$game" --headless --data-dir "$data/quiet" --scene 1 --quit-after 1 2> "$data/alsa.err" > /dev/null ||
+  fail "headless run with the system's sound driver"
+if grep -q "^ALSA lib" "$data/alsa.err"; then fail "ALSA's lines on stderr: $(head -2 "$data/alsa.err")"; fi
 echo "command line: ok"

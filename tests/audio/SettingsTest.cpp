@@ -19,7 +19,8 @@ constexpr int kSettingsScene = 9;
 // The settings card as a menu shows it: the music objects in the scene, the card opened.
 struct Settings {
   Harness h;
-  explicit Settings(int rounds, int vibrate = 1, int sound = 1) {
+  explicit Settings(int rounds, int vibrate = 1, int sound = 1, std::string language = "en_US")
+      : h(Harness::Options{std::move(language)}) {
     h.Prefs().SetInt(keys::Rondasf, rounds);
     h.Prefs().SetInt(keys::vivrate, vibrate);
     h.Prefs().SetInt(keys::SoundStado, sound);
@@ -111,6 +112,39 @@ TEST(SettingsVibration, SwitchingOnVibratesAsConfirmationAndSwitchingOffDoesNot)
   EXPECT_EQ(s.h.Platform().vibrations.size(), 1u) << "switching off is silent";
   EXPECT_EQ(s.h.Prefs().GetInt(keys::vivrate), 0);
   EXPECT_EQ(s.h.Text("txtVibrate"), "Off");
+}
+
+// locale -> the vibration's state off, then on (before: "On" and "Off" in every language)
+struct OnOffCase {
+  const char* locale;
+  const char* off;
+  const char* on;
+};
+
+class SettingsVibrationWords : public ::testing::TestWithParam<OnOffCase> {};
+
+TEST_P(SettingsVibrationWords, SayTheStateInTheGameLanguage) {
+  Settings s(10, /*vibrate=*/0, 1, GetParam().locale);
+  EXPECT_EQ(s.h.Text("txtVibrate"), GetParam().off);
+  ASSERT_TRUE(s.h.Tap("btvibrateM"));
+  EXPECT_EQ(s.h.Text("txtVibrate"), GetParam().on);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsVibrationWords,
+                         ::testing::Values(OnOffCase{"de_DE", "Aus", "An"}, OnOffCase{"ru_RU", "Выкл.", "Вкл."},
+                                           OnOffCase{"fr_FR", "Non", "Oui"}, OnOffCase{"en_US", "Off", "On"}));
+
+// Fair turns: on until switched off, kept as "turnosAzar" (1: off), the switch showing the state.
+TEST(SettingsFairTurns, TheSwitchKeepsTheChoice) {
+  Settings s(10);
+  EXPECT_TRUE(s.h.Visible("TurnosOn"));
+  EXPECT_FALSE(s.h.Visible("TurnosOff"));
+  ASSERT_TRUE(s.h.Tap("Turnos Switch"));
+  EXPECT_EQ(s.h.Prefs().GetInt(keys::turnosAzar), 1);
+  EXPECT_TRUE(s.h.Visible("TurnosOff"));
+  ASSERT_TRUE(s.h.Tap("Turnos Switch"));
+  EXPECT_EQ(s.h.Prefs().GetInt(keys::turnosAzar), 0);
+  EXPECT_TRUE(s.h.Visible("TurnosOn"));
 }
 
 TEST(SettingsVibration, AnyNonZeroStoredValueReadsAsOn) {

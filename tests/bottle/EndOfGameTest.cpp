@@ -46,26 +46,40 @@ TEST(EndOfGame, TheFifthScoringEndsAFiveRoundGame) {
   EXPECT_TRUE(engine::Log::Contains("Termino el juego"));
 }
 
-TEST(EndOfGame, StandingsRankTiesInSeatOrderAndMarkOnlyTheFirst) {
+TEST(EndOfGame, StandingsRankInOrderAndATieIsASharedFirstPlace) {
   BottleGame g({{"Ana", "Luis", "Eva", "Sol"}, 1, 10, 1, 1});
   g.h.Platform().vibrations.clear();
   EndWith(g, {3, 5, 5, 1});
-  EXPECT_EQ(Rows(g, 4), (std::vector<std::string>{"Luis 5 W", "Eva 5", "Ana 3", "Sol 1"}));
-  EXPECT_EQ(g.h.Text("Nombre Ganador"), "Luis");
+  // Before: "Luis 5 W", "Eva 5", with nothing said of the tie.
+  EXPECT_EQ(Rows(g, 4), (std::vector<std::string>{"Luis 5 W", "Eva 5 W", "Ana 3", "Sol 1"}));
+  EXPECT_EQ(g.h.Text("Nombre Ganador"), "Luis & Eva");
+  EXPECT_EQ(g.h.Text("Titulo Ganador"), "Shared first place!");
   EXPECT_EQ(g.h.Platform().vibrations, (std::vector<std::int64_t>{55}));
   EXPECT_TRUE(g.h.Visible("objP4"));
   g.h.AdvanceGame(1.6);
   ASSERT_FALSE(g.h.Platform().sentences.empty());
   std::string said = g.h.Platform().sentences.back();
-  EXPECT_EQ(said.rfind("en|Winner! Luis ", 0), 0u) << said;
-  EXPECT_GT(said.size(), std::string("en|Winner! Luis ").size()) << "the prize closes the sentence";
+  EXPECT_EQ(said.rfind("en|Shared first place! Luis & Eva ", 0), 0u) << said;
+  EXPECT_GT(said.size(), std::string("en|Shared first place! Luis & Eva ").size()) << "the prize closes the sentence";
+}
+
+TEST(EndOfGame, ASingleWinnerIsCrownedAlone) {
+  BottleGame g({{"Ana", "Luis", "Eva"}, 1, 10, 1, 1});
+  EndWith(g, {2, 6, 1});
+  EXPECT_EQ(Rows(g, 3), (std::vector<std::string>{"Luis 6 W", "Ana 2", "Eva 1"}));
+  EXPECT_EQ(g.h.Text("Nombre Ganador"), "Luis");
+  EXPECT_EQ(g.h.Text("Titulo Ganador"), "Winner!");
+  g.h.AdvanceGame(1.6);
+  ASSERT_FALSE(g.h.Platform().sentences.empty());
+  EXPECT_EQ(g.h.Platform().sentences.back().rfind("en|Winner! Luis ", 0), 0u);
   EXPECT_TRUE(engine::Log::Contains("Estructura de dialogo ganador: Winner! Luis "));
 }
 
-TEST(EndOfGame, AllAtZeroEveryoneGetsARowAndSeatZeroWins) {
+TEST(EndOfGame, AllAtZeroEveryoneGetsARowAndAllShareTheFirstPlace) {
   BottleGame g({{"Ana", "Luis", "Eva"}});
   EndWith(g, {0, 0, 0});
-  EXPECT_EQ(Rows(g, 3), (std::vector<std::string>{"Ana 0 W", "Luis 0", "Eva 0"}));
+  EXPECT_EQ(Rows(g, 3), (std::vector<std::string>{"Ana 0 W", "Luis 0 W", "Eva 0 W"}));
+  EXPECT_EQ(g.h.Text("Nombre Ganador"), "Ana, Luis & Eva");
   EndWith(g, {0, 0, 0});
   EXPECT_EQ(Rows(g, 3).size(), 3u) << "a second end adds no rows";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 #include "game-state/RoundLimits.h"
@@ -62,8 +64,10 @@ TEST(Selection, WithThreePlayersConsecutiveDrawsDifferAndTheFirstAvoidsSeatZero)
   }
 }
 
-TEST(Selection, WithTwoPlayersTheSameSeatCanComeAgain) {
-  BottleGame g({{"Ana", "Luis"}});
+TEST(Selection, WithFairTurnsOffAndTwoPlayersTheSameSeatCanComeAgain) {
+  BottleGame::Setup setup{{"Ana", "Luis"}};
+  setup.plant = [](engine::PreferenceStore& p) { p.SetInt(keys::turnosAzar, 1); };
+  BottleGame g(setup);
   g.h.Rand().Script({1, 1, 1});
   std::vector<int> seats;
   for (int i = 0; i < 3; ++i) {
@@ -72,6 +76,44 @@ TEST(Selection, WithTwoPlayersTheSameSeatCanComeAgain) {
   }
   EXPECT_EQ(seats, (std::vector<int>{1, 1, 1}));
 }
+
+// players, spins -> with fair turns (the default) nobody has two turns more than anyone else, and every
+// player has had one once there have been as many spins as players.
+struct FairCase {
+  int players, spins;
+};
+
+class FairTurns : public ::testing::TestWithParam<FairCase> {};
+
+TEST_P(FairTurns, TheBottleStopsOnlyOnThoseWithTheFewestTurns) {
+  const FairCase& c = GetParam();
+  std::vector<std::string> names;
+  for (int i = 0; i < c.players; ++i) names.push_back("P" + std::to_string(i + 1));
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    BottleGame::Setup setup{names};
+    setup.seed = seed;
+    BottleGame g(setup);
+    std::vector<int> turns(static_cast<std::size_t>(c.players), 0);
+    int last = -1;
+    for (int i = 0; i < c.spins; ++i) {
+      g.Bottle().RandonPlayer();
+      int seat = g.Bottle().positionPlayer;
+      ASSERT_GE(seat, 0);
+      EXPECT_NE(seat, last) << "nobody twice in a row";
+      last = seat;
+      ++turns[static_cast<std::size_t>(seat)];
+      auto [lo, hi] = std::minmax_element(turns.begin(), turns.end());
+      ASSERT_LE(*hi - *lo, 1) << "seed " << seed << ", spin " << i << ": before, a player could wait the whole game";
+    }
+    if (c.spins >= c.players) {
+      EXPECT_EQ(std::count(turns.begin(), turns.end(), 0), 0) << "everyone has had a turn, seed " << seed;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, FairTurns,
+                         ::testing::Values(FairCase{2, 6}, FairCase{3, 7}, FairCase{4, 5}, FairCase{5, 5},
+                                           FairCase{15, 31}));
 
 TEST(Selection, TheBottlePointsAtTheChosenSeatAndTheLabelsFollow) {
   BottleGame g({{"Ana", "Luis", "Eva"}});

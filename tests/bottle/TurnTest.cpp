@@ -69,7 +69,9 @@ TEST(TruthStreak, AfterTwoTruthsOnlyADareIsOffered) {
 }
 
 TEST(Scoring, NamedPlayAddsAndTakesPoints) {
-  BottleGame g({{"Ana", "Luis", "Eva"}});
+  BottleGame::Setup s{{"Ana", "Luis", "Eva"}};
+  s.plant = [](engine::PreferenceStore& p) { p.SetInt(keys::turnosAzar, 1); };  // today's draw: Luis twice
+  BottleGame g(s);
   g.h.Rand().Script({1});
   g.SpinToChoice();
   g.Truth();

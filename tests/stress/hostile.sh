@@ -36,8 +36,22 @@ fresh() {
   data=$root/data-$1
   mkdir -p "$data"
   res=""
+  planted=""
   after() { true; }
 }
+# plant_cache ACTION: runs ACTION on each picture the art cache kept in $data. A case that finds none to
+# plant over tests nothing: it fails instead of passing.
+plant_cache() {
+  local f
+  planted=0
+  for f in "$data"/cache/*.raw; do
+    [[ -e $f ]] || continue
+    "$@" "$f"
+    planted=$((planted + 1))
+  done
+}
+to_fifo() { rm "$1" && mkfifo "$1"; }
+to_link_at_part() { rm "$1" && ln -s "$root/outside-cache" "$1.part"; }
 
 # run_case NAME EXPECTED_CODE SCENE [game options...]: runs the game on $data (and $res, if set).
 run_case() {
@@ -48,7 +62,8 @@ run_case() {
     "$game" --headless --verbose --data-dir "$data" --scene "$scene" --quit-after "$run_for" "$@" > "$out" 2>&1
   code=$?
   read -r seconds peak < <(tail -n1 "$out.time")
-  if [[ $code != "$want" ]]; then verdict="FAILED (exit $code, wanted $want)"
+  if [[ $planted == 0 ]]; then verdict="FAILED (planted nothing)"
+  elif [[ $code != "$want" ]]; then verdict="FAILED (exit $code, wanted $want)"
   elif [[ $want == 0 ]] && ! grep -q "Goodbye" "$out"; then verdict="FAILED (no clean quit)"
   # What the engine survives but a player would not: a scene left half-built, a behaviour that threw.
   elif grep -qE "could not be built|A behaviour of .* failed|A routine failed|A platform answer failed|runtime error" "$out"; then
@@ -109,12 +124,12 @@ run_case "a photo that is a link to /dev/zero" 0 2 $(roster)
 
 fresh cache-fifo
 run_case "(the art kept for the next case)" 0 1
-for f in "$data"/cache/*.png; do rm "$f"; mkfifo "$f"; done
+plant_cache to_fifo
 run_case "kept art replaced by FIFOs" 0 1
 fresh cache-link
 run_case "(the art kept for the next case)" 0 1
 echo "keep me" > "$root/outside-cache"
-for f in "$data"/cache/*.png; do rm "$f"; ln -s "$root/outside-cache" "$f.part"; done
+plant_cache to_link_at_part
 after() { [[ $(cat "$root/outside-cache") == "keep me" ]]; }
 run_case "kept art redrawn past links planted on its temporary files" 0 1
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +78,27 @@ TEST_F(DesktopShareTest, WithoutAPicturesFolderSetPicturesGoToPicturesInTheHomeF
   DesktopShare share;
   auto receipt = share.ShareFile(picture_.File("ScreenShoop.png"), "", "t");
   EXPECT_EQ(fs::path(receipt.savedTo).parent_path(), home_.Path() / "Pictures" / "BRINDALIA");
+}
+
+// A disk that takes only part of the picture (here a limit on the size of files written): no cut picture
+// is left in the pictures folder, and the receipt says it was not kept.
+TEST_F(DesktopShareTest, AFullDiskLeavesNoCutPicture) {
+  std::string big(64 * 1024, 'p');
+  std::ofstream(picture_.File("Large.png"), std::ios::binary) << big;
+  DesktopShare share;
+  std::string folder = share.Folder();
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  auto receipt = share.ShareFile(picture_.File("Large.png"), "", "t");
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldSignal);
+  EXPECT_TRUE(receipt.savedTo.empty());
+  std::error_code ec;
+  for (auto& f : fs::directory_iterator(folder, ec)) ADD_FAILURE() << "left behind: " << f.path();
 }
 
 TEST_F(DesktopShareTest, ATextShareGoesOnTheClipboard) {

@@ -140,3 +140,89 @@ TEST(SsePush, MessagesAreReadFromTheirJson) {
   EXPECT_FALSE(SsePush::ParseMessage("not json"));
   EXPECT_FALSE(SsePush::ParseMessage("[1]"));
 }
+
+// after a stream that opened (or not) and lasted so long, with a retry of 8 s -> the next retry
+struct RetryCase {
+  bool opened;
+  double lasted;
+  double next;
+};
+
+class PushRetry : public ::testing::TestWithParam<RetryCase> {};
+
+TEST_P(PushRetry, OnlyAStreamThatHeldStartsTheBackOffAgain) {
+  SsePush::Options o;
+  EXPECT_EQ(SsePush::NextRetry(8, GetParam().opened, GetParam().lasted, o), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, PushRetry,
+                         ::testing::Values(RetryCase{false, 0, 16}, RetryCase{true, 0, 16}, RetryCase{true, 29, 16},
+                                           RetryCase{true, 30, 1}, RetryCase{true, 3600, 1}));
+
+TEST(SsePush, TheBackOffStopsAtItsLast) {
+  SsePush::Options o;
+  EXPECT_EQ(SsePush::NextRetry(200, true, 0, o), 300);
+  EXPECT_EQ(SsePush::NextRetry(300, false, 0, o), 300);
+}
+
+// A hostile or broken server: the first connection sends what it should not, the second a token, so that
+// the test knows when the client has read the first.
+struct HostileStream {
+  const char* what;
+  std::function<LocalServer::Reply()> first;
+  const char* logged;
+};
+
+void PrintTo(const HostileStream& c, std::ostream* os) { *os << c.what; }
+
+class PushHostile : public ::testing::TestWithParam<HostileStream> {};
+
+TEST_P(PushHostile, TheClientStaysWithinItsBoundsAndGoesOn) {
+  Log::Clear();
+  int calls = 0;
+  LocalServer server({2, 20}, [&](const LocalServer::Request&) {
+    return ++calls == 1 ? GetParam().first() : Stream({"event: token\ndata: after\n\n"});
+  });
+  PostedTasks tasks;
+  SsePush push(Local(server.Url("/push")), tasks.Queue());
+  auto token = push.GetToken();
+  push.SetHandlers(nullptr, nullptr);
+  // Nothing is run on the "main thread" until the client has read the first stream whole and come back:
+  // what it posted meanwhile is what would pile up.
+  ASSERT_TRUE(server.WaitForRequests(2));
+  EXPECT_LE(tasks.Count(), static_cast<std::size_t>(SsePush::kMostPending)) << "answers piled up";
+  for (std::size_t seen = 0; !token.Ready(); seen = tasks.Count()) {
+    ASSERT_TRUE(tasks.WaitFor(seen + 1));
+    tasks.RunAll();
+  }
+  EXPECT_EQ(token.Value().token, "after");
+  EXPECT_TRUE(Log::Contains(GetParam().logged)) << GetParam().logged;
+}
+
+LocalServer::Reply Flood() {
+  std::string many;
+  for (int i = 0; i < 2000; ++i) many += "event: message\ndata: {\"from\": \"f" + std::to_string(i) + "\"}\n\n";
+  return Stream({many});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, PushHostile,
+    ::testing::Values(
+        HostileStream{"a line without an end",
+                      [] { return Stream({std::string(200000, 'x')}); }, "a line longer than 65536 bytes"},
+        HostileStream{"data never closed",
+                      [] {
+                        std::string lines;
+                        for (int i = 0; i < 40; ++i) lines += "data: " + std::string(10000, 'd') + "\n";
+                        return Stream({lines});
+                      },
+                      "an event larger than 262144 bytes"},
+        HostileStream{"a flood of events", Flood, "dropped until it catches up"},
+        HostileStream{"a redirect",
+                      [] {
+                        LocalServer::Reply r;
+                        r.status = 302;
+                        r.location = "http://127.0.0.1:9/elsewhere";
+                        return r;
+                      },
+                      "the game does not follow it"}));
