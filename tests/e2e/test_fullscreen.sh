@@ -15,7 +15,16 @@ geometry() { xdotool getwindowgeometry "$WID" | awk '/Geometry/ { print $2 }'; }
 start_game "$data" --scene 1 --set IdiomaIni=1 --set pocoMovimiento=1 --set TutoCompartir=5
 sleep 1.5
 windowed=$(geometry)
+# The menu's large art may still be on its way on a busy machine: the picture before is one that
+# holds still for a second.
 shot "$data" fullscreen-before
+for _ in 1 2 3 4 5; do
+  sleep 1
+  shot "$data" fullscreen-settled
+  "$shotdiff" "$E2E_OUT/fullscreen-before.png" "$E2E_OUT/fullscreen-settled.png" --limit 2 > /dev/null && break
+  mv "$E2E_OUT/fullscreen-settled.png" "$E2E_OUT/fullscreen-before.png"
+done
+rm -f "$E2E_OUT/fullscreen-settled.png"
 x_shot fullscreen-before-x
 
 key F11
