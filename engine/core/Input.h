@@ -7,7 +7,11 @@
 
 namespace engine {
 
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
+// Editing a field: the caret keys (with Shift, the Select… ones extend the selection) and the clipboard's.
+enum class EditKey {
+  Backspace, Delete, Left, Right, Home, End, Enter,
+  SelectLeft, SelectRight, SelectHome, SelectEnd, SelectAll, Copy, Cut, Paste
+};
 // Keyboard play: moving between the controls and using the one the keyboard is on.
 enum class NavKey { Next, Previous, Up, Down, Left, Right, Activate };
 

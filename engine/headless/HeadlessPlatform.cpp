@@ -72,6 +72,7 @@ class FakeClipboard : public Clipboard {
     p_.Record("clipboard", text);
     return true;
   }
+  std::string GetText() override { return p_.clipboard; }
 
  private:
   HeadlessPlatform& p_;

@@ -12,4 +12,11 @@ bool SdlClipboard::SetText(const std::string& text) {
   return false;
 }
 
+std::string SdlClipboard::GetText() {
+  char* text = SDL_GetClipboardText();
+  std::string out = text ? text : "";
+  SDL_free(text);
+  return out;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 class SdlClipboard : public Clipboard {
  public:
   bool SetText(const std::string& text) override;
+  std::string GetText() override;
 };
 
 }  // namespace engine

@@ -8,19 +8,44 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Input.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
 
 namespace {
 
-// Removes the last code point of a UTF-8 string.
-void PopCodePoint(std::string& s) {
-  while (!s.empty()) {
-    unsigned char c = static_cast<unsigned char>(s.back());
-    s.pop_back();
-    if ((c & 0xC0) != 0x80) break;
+std::u32string Chars(const std::string& s) {
+  std::vector<char32_t> v = DecodeUtf8(s);
+  return {v.begin(), v.end()};
+}
+
+std::string Utf8(const std::u32string& s) {
+  std::string out;
+  for (char32_t c : s) out += EncodeUtf8(c);
+  return out;
+}
+
+// What typing or pasting may put into a field: no control characters, and line breaks only where the
+// field has lines ("\r\n" and "\r" count as one break).
+std::u32string Clean(const std::string& typed, bool multiLine) {
+  std::u32string out;
+  std::u32string in = Chars(typed);
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    char32_t cp = in[i];
+    if (cp == '\r') {
+      if (i + 1 < in.size() && in[i + 1] == '\n') continue;
+      cp = '\n';
+    }
+    if (cp == '\n') {
+      if (multiLine) out += cp;
+      continue;
+    }
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029) continue;
+    out += cp;
   }
+  return out;
 }
 
 }  // namespace
@@ -43,40 +68,113 @@ void InputField::Focus(bool on) {
   if (focused_ == on) return;
   focused_ = on;
   composing_.clear();
+  caret_ = anchor_ = static_cast<int>(CodePointCount(text));
   if (!on && onEndEdit) onEndEdit(text);
+}
+
+std::u32string InputField::Selected(const std::u32string& chars) const {
+  int from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
+  return chars.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+}
+
+void InputField::EraseSelection(std::u32string& chars) {
+  int from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
+  chars.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+  caret_ = anchor_ = from;
+}
+
+void InputField::Insert(std::u32string& chars, const std::u32string& typed) {
+  if (typed.empty()) return;
+  EraseSelection(chars);
+  std::u32string part = typed;
+  if (maxLength > 0) {
+    std::size_t room = chars.size() < static_cast<std::size_t>(maxLength) ? maxLength - chars.size() : 0;
+    if (part.size() > room) {
+      part.resize(room);
+      if (onLimitReached) onLimitReached();
+    }
+  }
+  chars.insert(static_cast<std::size_t>(caret_), part);
+  caret_ = anchor_ = caret_ + static_cast<int>(part.size());
+}
+
+void InputField::Edit(EditKey key, std::u32string& chars) {
+  int n = static_cast<int>(chars.size());
+  bool selection = caret_ != anchor_;
+  Clipboard* clipboard = GetEngine().GetPlatform().clipboard;
+  // A field of several lines keeps its caret at the end: the caret keys are a single line's.
+  bool moves = !multiLine;
+  switch (key) {
+    case EditKey::Backspace:
+      if (!selection && caret_ > 0) anchor_ = caret_ - 1;
+      EraseSelection(chars);
+      break;
+    case EditKey::Delete:
+      if (!selection && caret_ < n) anchor_ = caret_ + 1;
+      EraseSelection(chars);
+      break;
+    case EditKey::Left:
+      if (moves) caret_ = anchor_ = selection ? std::min(caret_, anchor_) : std::max(0, caret_ - 1);
+      break;
+    case EditKey::Right:
+      if (moves) caret_ = anchor_ = selection ? std::max(caret_, anchor_) : std::min(n, caret_ + 1);
+      break;
+    case EditKey::Home:
+      if (moves) caret_ = anchor_ = 0;
+      break;
+    case EditKey::End: caret_ = anchor_ = n; break;
+    case EditKey::SelectLeft:
+      if (moves) caret_ = std::max(0, caret_ - 1);
+      break;
+    case EditKey::SelectRight:
+      if (moves) caret_ = std::min(n, caret_ + 1);
+      break;
+    case EditKey::SelectHome:
+      if (moves) caret_ = 0;
+      break;
+    case EditKey::SelectEnd: caret_ = n; break;
+    case EditKey::SelectAll:
+      anchor_ = 0;
+      caret_ = n;
+      break;
+    case EditKey::Copy:
+    case EditKey::Cut:
+      if (!selection || !clipboard) break;
+      clipboard->SetText(Utf8(Selected(chars)));
+      if (key == EditKey::Cut) EraseSelection(chars);
+      break;
+    case EditKey::Paste:
+      if (clipboard) Insert(chars, Clean(clipboard->GetText(), multiLine));
+      break;
+    case EditKey::Enter: Insert(chars, U"\n"); break;
+  }
 }
 
 void InputField::TakeInput(const std::string& typed, const std::vector<EditKey>& editKeys, const std::string& composing) {
   composing_ = composing;
-  std::string next = text;
+  std::u32string chars = Chars(text);
+  int n = static_cast<int>(chars.size());
+  caret_ = std::clamp(caret_, 0, n);
+  anchor_ = std::clamp(anchor_, 0, n);
   for (EditKey k : editKeys) {
-    if (k == EditKey::Backspace) PopCodePoint(next);
-    if (k == EditKey::Enter) {
-      if (multiLine) next += "\n";
-      else if (onSubmit) {
-        SetText(next);
-        onSubmit();
-        next = text;
-      } else {
-        SetText(next);
+    if (k == EditKey::Enter && !multiLine) {
+      SetText(Utf8(chars));
+      if (!onSubmit) {
         Focus(false);
         return;
       }
+      onSubmit();
+      chars = Chars(text);
+      caret_ = anchor_ = static_cast<int>(chars.size());
+      continue;
     }
+    Edit(k, chars);
   }
-  for (char32_t cp : DecodeUtf8(typed)) {
-    if (cp == '\n' || cp == '\r') {
-      if (!multiLine) continue;
-      cp = '\n';
-    }
-    if (cp < 0x20 && cp != '\n') continue;
-    if (maxLength > 0 && static_cast<int>(CodePointCount(next)) >= maxLength) {
-      if (onLimitReached) onLimitReached();
-      break;
-    }
-    next += EncodeUtf8(cp);
-  }
-  SetText(next);
+  Insert(chars, Clean(typed, multiLine));
+  SetText(Utf8(chars));
+  n = static_cast<int>(CodePointCount(text));
+  caret_ = std::clamp(caret_, 0, n);
+  anchor_ = std::clamp(anchor_, 0, n);
 }
 
 void InputField::Draw(Painter& p, const DrawContext& ctx) {
@@ -106,6 +204,15 @@ void InputField::Draw(Painter& p, const DrawContext& ctx) {
       p.DrawText(placeholder, ps, ctx.world, box, ctx.alpha * tint.a);
     }
   } else {
+    if (focused_ && !multiLine && caret_ != anchor_) {
+      // The selection: a band of the focus colour behind its characters.
+      float x0 = OffsetOf(p, s, shown, std::min(caret_, anchor_), box);
+      float x1 = OffsetOf(p, s, shown, std::max(caret_, anchor_), box);
+      float lineH = p.MeasureText(shown, s, {box.w, box.h}).lineHeight / p.Scale();
+      Rect band{box.x + x0, box.y + (box.h - lineH) / 2, x1 - x0, lineH};
+      Color c = focusBorderColor.WithAlpha(0.4f);
+      p.FillRoundedRect(ctx.world, band, 4, Shade(c, ctx.alpha), Shade(c, ctx.alpha));
+    }
     p.DrawText(shown, s, ctx.world, textBox, ctx.alpha * tint.a);
   }
   if (focused_) {
@@ -115,6 +222,20 @@ void InputField::Draw(Painter& p, const DrawContext& ctx) {
     GetEngine().WakeWithin(phase <= 0.55 ? 0.55 - phase : 1.0 - phase);
   }
   p.PopClip();
+}
+
+float InputField::OffsetOf(Painter& p, const TextStyle& s, const std::string& shown, int chars, const Rect& box) {
+  if (shown.empty() || chars <= 0) return 0;
+  TextLines lines = p.MeasureText(shown, s, {box.w, box.h});
+  TTF_Font* f = p.GetFonts().Get(s.bold, lines.pixelSize);
+  if (!f) return 0;
+  int whole = 0, part = 0, h = 0;
+  TTF_SizeUTF8(f, shown.c_str(), &whole, &h);
+  TTF_SizeUTF8(f, Utf8(Chars(shown).substr(0, static_cast<std::size_t>(chars))).c_str(), &part, &h);
+  float fullW = whole / p.Scale(), partW = part / p.Scale();
+  // A line longer than its box is drawn right-aligned, its end in sight.
+  float shift = fullW > box.w ? box.w - 6 - fullW : 0;
+  return std::clamp(shift + partW, 0.0f, box.w);
 }
 
 void InputField::DrawCaret(Painter& p, const DrawContext& ctx, const std::string& shown, const TextStyle& s,
@@ -134,6 +255,8 @@ void InputField::DrawCaret(Painter& p, const DrawContext& ctx, const std::string
       TTF_SizeUTF8(f, lines.lines.back().c_str(), &w, &h);
     lastW = std::min(w / p.Scale(), box.w);
   }
+  // A single line's caret may stand inside it; composing text goes on at the caret.
+  if (!multiLine) lastW = OffsetOf(p, s, shown, caret_ + static_cast<int>(CodePointCount(composing_)), box);
   Rect caret{box.x + lastW + 2, top - lineH * n + lineH * 0.15f, 3, lineH * 0.7f};
   p.FillRoundedRect(ctx.world, caret, 1.5f, Shade(style.color, ctx.alpha), Shade(style.color, ctx.alpha));
 }

@@ -41,11 +41,23 @@ class InputField : public Graphic {
 
   void Draw(Painter& painter, const DrawContext& ctx) override;
 
+  // The caret and the selection's other end, in characters from the start (equal: nothing selected).
+  int Caret() const { return caret_; }
+  int SelectionStart() const { return anchor_; }
+
  private:
+  // Applies one edit key (not a single line's Enter) to the characters.
+  void Edit(EditKey key, std::u32string& chars);
+  // Canvas units from the left of a single line's box to just after its first `chars` characters.
+  float OffsetOf(Painter& painter, const TextStyle& style, const std::string& shown, int chars, const Rect& box);
+  void Insert(std::u32string& chars, const std::u32string& typed);
+  void EraseSelection(std::u32string& chars);
+  std::u32string Selected(const std::u32string& chars) const;
   void DrawCaret(Painter& painter, const DrawContext& ctx, const std::string& shown, const TextStyle& style,
                  const Rect& box);
   bool focused_ = false;
   std::string composing_;
+  int caret_ = 0, anchor_ = 0;
 };
 
 }  // namespace engine

@@ -169,11 +169,21 @@ bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET: painter.Invalidate(); break;
-      case SDL_KEYDOWN:
+      case SDL_KEYDOWN: {
+        bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) in.backPressed = true;
         if (e.key.keysym.sym == SDLK_BACKSPACE) in.editKeys.push_back(EditKey::Backspace);
         if (e.key.keysym.sym == SDLK_DELETE) in.editKeys.push_back(EditKey::Delete);
         if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) in.editKeys.push_back(EditKey::Enter);
+        // A field's clipboard keys: Ctrl+C, Ctrl+X, Ctrl+V (and Shift+Insert), Ctrl+A.
+        if (SDL_IsTextInputActive()) {
+          bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+          SDL_Keycode k = e.key.keysym.sym;
+          if (ctrl && k == SDLK_c) in.editKeys.push_back(EditKey::Copy);
+          if (ctrl && k == SDLK_x) in.editKeys.push_back(EditKey::Cut);
+          if ((ctrl && k == SDLK_v) || (shift && k == SDLK_INSERT)) in.editKeys.push_back(EditKey::Paste);
+          if (ctrl && k == SDLK_a) in.editKeys.push_back(EditKey::SelectAll);
+        }
         // Keyboard play: Tab and the arrows move between controls, Enter or Space uses one. A field that
         // takes typing keeps Enter, Space and the left and right arrows.
         switch (e.key.keysym.sym) {
@@ -182,12 +192,14 @@ bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
           case SDLK_DOWN: in.navKeys.push_back(NavKey::Down); break;
           case SDLK_LEFT:
             if (!SDL_IsTextInputActive()) in.navKeys.push_back(NavKey::Left);
-            else in.editKeys.push_back(EditKey::Left);
+            else in.editKeys.push_back(shift ? EditKey::SelectLeft : EditKey::Left);
             break;
           case SDLK_RIGHT:
             if (!SDL_IsTextInputActive()) in.navKeys.push_back(NavKey::Right);
-            else in.editKeys.push_back(EditKey::Right);
+            else in.editKeys.push_back(shift ? EditKey::SelectRight : EditKey::Right);
             break;
+          case SDLK_HOME: in.editKeys.push_back(shift ? EditKey::SelectHome : EditKey::Home); break;
+          case SDLK_END: in.editKeys.push_back(shift ? EditKey::SelectEnd : EditKey::End); break;
           case SDLK_RETURN:
           case SDLK_KP_ENTER:
           case SDLK_SPACE:
@@ -210,6 +222,7 @@ bool SdlWindow::PollEvents(Engine& engine, Painter& painter) {
           painter.Invalidate();
         }
         break;
+      }
       case SDL_TEXTINPUT: in.text += e.text.text; break;
       case SDL_MOUSEWHEEL: {
         float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/window/OffscreenCanvas.h"
@@ -79,6 +80,55 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"enter adds a line in a multi-line field", 0, true, {"uno", kEnter, "dos"}, "uno\ndos", true},
         TypingCase{"control characters are dropped", 0, false, {"a\tb\x01" "c"}, "abc", true},
         TypingCase{"a pasted line break is dropped from a single line", 0, false, {"uno\r\ndos"}, "unodos", true}));
+
+// Editing a single line: the caret keys, selection with Shift, and the clipboard's keys. A step is typed
+// text, or one of the keys below; the clipboard starts with `clipboard`.
+struct EditCase {
+  const char* what;
+  int maxLength;
+  std::string clipboard;
+  std::vector<std::variant<std::string, EditKey>> steps;
+  std::string text, clipboardAfter;
+};
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
+class Editing : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(Editing, CaretSelectionAndClipboard) {
+  const EditCase& c = GetParam();
+  Form form(c.maxLength, false);
+  form.h.Platform().clipboard = c.clipboard;
+  form.Focus();
+  for (const auto& step : c.steps) {
+    if (auto* typed = std::get_if<std::string>(&step)) form.h.Type(*typed);
+    else form.h.Press(std::get<EditKey>(step));
+  }
+  EXPECT_EQ(form.field->text, c.text);
+  EXPECT_EQ(form.h.Platform().clipboard, c.clipboardAfter);
+  EXPECT_TRUE(form.field->Focused());
+}
+
+using K = EditKey;
+INSTANTIATE_TEST_SUITE_P(
+    Fields, Editing,
+    ::testing::Values(
+        EditCase{"paste adds the clipboard's text", 0, "Ana", {"Hola ", K::Paste}, "Hola Ana", "Ana"},
+        EditCase{"a pasted text is cleaned as a typed one", 0, "Lu\tis\r\n\x7f\u0085!", {K::Paste}, "Luis!",
+                 "Lu\tis\r\n\x7f\u0085!"},
+        EditCase{"a paste stops at the limit", 5, "Maximiliano", {"Dr ", K::Paste}, "Dr Ma", "Maximiliano"},
+        EditCase{"a paste goes in at the caret", 0, "Ж", {"ab", K::Left, K::Paste}, "aЖb", "Ж"},
+        EditCase{"home and end move the caret", 0, "", {"bc", K::Home, "a", K::End, "d"}, "abcd", ""},
+        EditCase{"left and right step over whole characters", 0, "", {"ñü", K::Left, K::Left, "<", K::Right, "|"},
+                 "<ñ|ü", ""},
+        EditCase{"delete takes the character after the caret", 0, "", {"abc", K::Home, K::Delete}, "bc", ""},
+        EditCase{"select all and copy leave the text", 0, "", {"Eva", K::SelectAll, K::Copy}, "Eva", "Eva"},
+        EditCase{"cut takes the selection away", 0, "", {"Eva Sol", K::SelectLeft, K::SelectLeft, K::SelectLeft, K::Cut},
+                 "Eva ", "Sol"},
+        EditCase{"shift and home select back to the start", 0, "", {"abc", K::SelectHome, "x"}, "x", ""},
+        EditCase{"typing replaces the selection", 0, "", {"abc", K::SelectAll, "z"}, "z", ""},
+        EditCase{"a paste replaces the selection", 0, "Noa", {"Eva", K::SelectAll, K::Paste}, "Noa", "Noa"},
+        EditCase{"backspace takes the selection", 0, "", {"abcd", K::Left, K::SelectLeft, K::SelectLeft, K::Backspace},
+                 "ad", ""},
+        EditCase{"copy with nothing selected keeps the clipboard", 0, "old", {"abc", K::Copy, K::Cut}, "abc", "old"}));
 
 TEST(InputField, TypingReachesOnlyAFocusedFieldAndLeavingItEndsTheEdit) {
   Form form(0, false);
