@@ -9,7 +9,7 @@
 # the same pause, so that neither waits for the X server to finish the one before.
 #   bench/run.sh [BUILD_DIR]      default build/release, configured with -DBRINDALIA_BENCH=ON and built
 #                                 when the programs are missing
-# Needs Xvfb, xdotool and xdpyinfo (scripts/setup.sh --tests). Takes about six minutes.
+# Needs Xvfb, xdotool and xdpyinfo (scripts/setup.sh --tests). Takes six to ten minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
