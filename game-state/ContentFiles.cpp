@@ -80,16 +80,11 @@ DareTruthTable ReadDareTruthFile(const std::string& contentDir, const std::strin
   return table;
 }
 
-// Forms and couples presets exist in these languages.
+// Forms exist in all eight languages.
 bool HasFormLanguage(GameLanguage language) {
   switch (language) {
-    case GameLanguage::Spanish:
-    case GameLanguage::English:
-    case GameLanguage::Portuguese:
-    case GameLanguage::French:
-    case GameLanguage::Italian:
-    case GameLanguage::German: return true;
-    default: return false;
+    case GameLanguage::None: return false;
+    default: return true;
   }
 }
 
@@ -227,8 +222,7 @@ DareTruthTable ReadFormDefaults(const std::string& contentDir, GameLanguage lang
   return ReadDareTruthFile(contentDir, FormDefaultsPath(language), kFormModes, problems);
 }
 
-// The couples presets exist in all eight languages.
-bool HasCouplesPresets(GameLanguage language) { return language != GameLanguage::None; }
+bool HasCouplesPresets(GameLanguage language) { return HasFormLanguage(language); }
 std::string CouplesPresetsPath(GameLanguage language) { return "couples-presets/" + Code(language) + ".json"; }
 
 DareTruthTable ReadCouplesPresets(const std::string& contentDir, GameLanguage language,

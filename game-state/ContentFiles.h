@@ -71,7 +71,7 @@ using DareTruthTable = std::map<std::string, DareTruthLists>;
 inline constexpr std::size_t kSlotsPerList = 15;
 
 // The texts a new form starts with, by mode ("1" light, "0" bolder, "3" the most intimate):
-// content/forms/<lang>.json. Only some languages have them.
+// content/forms/<lang>.json, in all eight languages.
 inline constexpr const char* kFormModes[] = {"1", "0", "3"};
 bool HasFormDefaults(GameLanguage language);
 std::string FormDefaultsPath(GameLanguage language);

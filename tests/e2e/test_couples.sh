@@ -15,11 +15,14 @@ stop_game() {
   kill "$GAME_PID" 2>/dev/null || true
   wait "$GAME_PID" 2>/dev/null || true
 }
-# from_deck FILE SENTENCE: the sentence carries an entry of the deck between its names.
+# from_deck FILE SENTENCE A B: the sentence carries an entry of the deck between its names, or is an
+# entry with places with A and B put in them (its tags taken off).
 from_deck() {
-  local entry
+  local entry placed
   while IFS= read -r entry; do
-    [[ -n $entry && ( $2 == *", $entry "* || $2 == *" $entry "* ) ]] && return 0
+    entry=${entry#\[touch\] }; entry=${entry#\[drink\] }
+    placed=${entry//\{a\}/$3}; placed=${placed//\{b\}/$4}
+    [[ -n $entry && ( $2 == *", $entry "* || $2 == *" $entry "* || $2 == "$placed" ) ]] && return 0
   done < "content/couples/fr/$1"
   echo "not from $1: $2"
   return 1
@@ -29,7 +32,7 @@ from_deck() {
 # fields, its level choices and its play control; the round's start, truth, dare and back controls.
 ENTRY=$(menu_entry couples); WOMAN_FIELD="170 856"; MAN_FIELD="480 856"
 NORMAL="320 1004"; DARING="550 1004"; PLAY="360 142"
-DRAW="360 96"; TRUTH="189 226"; DARE="531 226"; BACK="70 1210"
+DRAW="360 96"; TRUTH="189 236"; DARE="531 236"; BACK="70 1210"; ADULTS_YES="360 491"
 
 WOMEN=(Ana Eva Sol Lia); MEN=(Juan Luis Pio Max)
 NBSP=$'\xc2\xa0'  # French sets it before "?"
@@ -54,11 +57,11 @@ play_rounds() {
     if (( round % 2 )); then
       [[ $sentence == "Verdad: "*"${BASH_REMATCH[1]}, "*"${BASH_REMATCH[2]}${NBSP}?" && $sentence != *"¿"* ]] ||
         { echo "not a French truth for the pair: $sentence"; return 1; }
-      from_deck "$truths" "${sentence#Verdad: }"
+      from_deck "$truths" "${sentence#Verdad: }" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
     else
-      [[ $sentence == "Reto: ${BASH_REMATCH[2]} "*" ${BASH_REMATCH[1]}" ]] ||
+      [[ $sentence == "Reto: ${BASH_REMATCH[2]} "*"${BASH_REMATCH[1]}"* ]] ||
         { echo "not a dare for the pair: $sentence"; return 1; }
-      from_deck "$dares" "${sentence#Reto: }"
+      from_deck "$dares" "${sentence#Reto: }" "${BASH_REMATCH[2]}" "${BASH_REMATCH[1]}"
     fi
   done
 }
@@ -90,6 +93,10 @@ sleep 1.5
 click $ENTRY
 sleep 0.8
 click $DARING
+sleep 0.8
+shot "$data" couples-adults-question  # asked once, before the daring level
+click $ADULTS_YES
+sleep 0.5
 click $PLAY
 sleep 1.5
 [[ $(pref ModParejas) == 1 ]] || { echo "the daring level was not stored"; exit 1; }

@@ -19,7 +19,7 @@ TEST(PromptDefaultsFile, BrokenFilesGiveEmptyTextsNeverACrash) {
   std::filesystem::create_directories(dir.File("forms"));
   std::string content = dir.Path().string();
   EXPECT_EQ(PromptDefaults(content, 1, GameLanguage::Spanish).dares[0], "") << "no file: empty texts";
-  EXPECT_EQ(PromptDefaults(content, 1, GameLanguage::Russian).dares[0], "") << "no defaults in Russian";
+  EXPECT_EQ(PromptDefaults(content, 1, GameLanguage::Russian).dares[0], "") << "no Russian file either";
 
   Write(dir.File("forms/fr.json"), "{\"1\": [unterminated");
   EXPECT_EQ(PromptDefaults(content, 1, GameLanguage::French).dares[0], "");
