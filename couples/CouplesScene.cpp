@@ -36,6 +36,9 @@ constexpr Color kWomanTop = Color::Hex(0xFF8FAB), kWomanBottom = Color::Hex(0xC2
 constexpr Color kTruthTop = Color::Hex(0x5EE7F7), kTruthBottom = Color::Hex(0x0E9FB8);
 constexpr Color kDareTop = Color::Hex(0xFF6FA3), kDareBottom = Color::Hex(0xD81B60);
 constexpr Color kDaringTint = Color::Hex(0xFF3D5A);
+// Any couple: the two teams' cards, in colours that say nothing of who is in them.
+constexpr Color kTeam1Top = Color::Hex(0x4DD0C8), kTeam1Bottom = Color::Hex(0x00796B);
+constexpr Color kTeam2Top = Color::Hex(0xB47CFF), kTeam2Bottom = Color::Hex(0x5B2A9E);
 // High contrast: deep fills under white text, at well over 7:1.
 constexpr Color kManDeep = Color::Hex(0x0A2A5E), kWomanDeep = Color::Hex(0x5C0A2E), kTeamDeep = Color::Hex(0x3A1452);
 constexpr Color kTruthDeep = Color::Hex(0x003A42), kDareDeep = Color::Hex(0x5C0028);
@@ -422,11 +425,13 @@ void BuildCouplesScene(Scene& scene) {
 
   // Two teams of any couple share one look: neither card is a woman's or a man's.
   NameCard man = BuildNameCard(*t.root, "Tarjeta Hombre", "AniHombreNull", "Hombre",
-                               t.anyCouple ? "couples/person.svg" : "couples/man.svg", kManY, kManTop, kManBottom,
+                               t.anyCouple ? "couples/person.svg" : "couples/man.svg", kManY,
+                               t.anyCouple ? kTeam2Top : kManTop, t.anyCouple ? kTeam2Bottom : kManBottom,
                                t.anyCouple ? kTeamDeep : kManDeep);
   NameCard woman = BuildNameCard(*t.root, "Tarjeta Mujer", "AniMujerNull", "Mujer",
-                                 t.anyCouple ? "couples/person.svg" : "couples/woman.svg", kWomanY, kWomanTop,
-                                 kWomanBottom, t.anyCouple ? kTeamDeep : kWomanDeep);
+                                 t.anyCouple ? "couples/person.svg" : "couples/woman.svg", kWomanY,
+                                 t.anyCouple ? kTeam1Top : kWomanTop, t.anyCouple ? kTeam1Bottom : kWomanBottom,
+                                 t.anyCouple ? kTeamDeep : kWomanDeep);
   t.look->heartPop = &Heart(*t.root);
   t.look->hearts = &PairBurst(*t.root);
   t.look->roundPill = t.roundPill;

@@ -33,6 +33,10 @@ TEST_P(CouplesScreens, RenderInEachLanguage) {
     m.Panel().ShowPage(CouplesPanel::Setup);
     m.h.AdvanceGame(1);
     shot(m.h, "setup-names");
+    for (int i = 0; i < 7; ++i) m.Tap("ButtonMujeresMas");
+    m.h.AdvanceGame(1);
+    shot(m.h, "setup-names-ten");  // the tenth row stays clear of the hint under it
+    for (int i = 0; i < 7; ++i) m.Tap("ButtonMujeresMenos");
     for (int k = 0; k < 3; ++k) {
       m.Setup().M[k]->SetText("M" + std::to_string(k + 1));
       m.Setup().H[k]->SetText("H" + std::to_string(k + 1));
@@ -70,6 +74,15 @@ TEST_P(CouplesScreens, RenderInEachLanguage) {
   r.h.Tap("Button Reto");
   r.h.AdvanceGame(1);
   shot(r.h, "round-dare");
+
+  CouplesRound any({{"Ana", "Eva"}, {"Juan", "Luis"}, 0, lang});
+  any.h.Prefs().SetInt(keys::tipoPareja, 1);
+  any.h.Load(scene::Couples);
+  any.h.Frame();
+  any.DrawPair();
+  any.h.Tap("Button Reto");
+  any.h.AdvanceGame(1);
+  shot(any.h, "round-any-couple");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CouplesScreens, ::testing::Values("es_ES", "en_US", "fr_FR"));
