@@ -121,6 +121,21 @@ class CoupleTableLook : public Behaviour {
   bool wasPairing_ = false;
 };
 
+// Leaves the daring level when its question is closed without a yes.
+class DaringUnanswered : public Behaviour {
+ public:
+  AdultsOnly* adults = nullptr;
+  ComproPlay* check = nullptr;
+  void LateUpdate() override {
+    if (done_ || !adults || !check || (adults->panel && adults->panel->ActiveSelf())) return;
+    done_ = true;
+    if (!adults->Answered()) check->Normales();
+  }
+
+ private:
+  bool done_ = false;
+};
+
 struct Table {
   Object* roundPill = nullptr;
   Object* root = nullptr;
@@ -450,9 +465,16 @@ void BuildCouplesScene(Scene& scene) {
   game.Inibutton = &StartControl(t, roundBump);
   t.look->start = &game.Inibutton->GetObject();
 
-  // The daring level only once the group said it is 18 or older.
+  // The daring level only once the group said it is 18 or older; a daring level stored before anyone
+  // was asked asks now, and taking it back plays the normal level.
   AdultsOnly& adults = BuildAdultsOnlyPanel(*t.root, nullptr);
   t.toDaring->AddListener([check = t.check, &adults] { adults.Then(true, [check] { check->Atrevidos(); }); });
+  if (t.level == couples::Daring && !adults.Answered()) {
+    adults.Then(true, nullptr);
+    auto& back = t.root->AddChild("Nivel Sin Respuesta").Add<DaringUnanswered>();
+    back.adults = &adults;
+    back.check = t.check;
+  }
 
   // Back leaves the round at once: it keeps no score to lose.
   t.root->AddChild("Tecla Atras").Add<BackKey>().onBare = [&game] { game.SalirButton(); };

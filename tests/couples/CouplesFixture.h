@@ -49,6 +49,7 @@ class CouplesRound {
 
   explicit CouplesRound(const Setup& s) : h(CouplesOptions(s.language, s.seed)) {
     StoreCouples(h, s.women, s.men);
+    h.Prefs().SetInt(keys::mayores, 1);  // the adults' question taken as answered, as the menu's tests do
     h.Prefs().SetInt(keys::ModParejas, s.level);
     h.Prefs().SetInt(keys::habla, s.voice);
     h.Load(scene::Couples);

@@ -150,6 +150,20 @@ TEST(CouplesAdults, TheDaringLevelAsksTheAdultsQuestionOnceInThePanelAndTheRound
   EXPECT_EQ(r.h.Prefs().GetInt(keys::ModParejas), couples::Daring);
 }
 
+TEST(CouplesAdults, ADaringLevelStoredBeforeTheQuestionAsksItAndTakingBackPlaysNormal) {
+  for (bool yes : {true, false}) {
+    CouplesRound r({{"Ana"}, {"Juan"}, couples::Daring, "en_US"});
+    r.h.Prefs().DeleteKey(keys::mayores);
+    Reload(r);
+    ASSERT_TRUE(r.h.Visible("Panel Mayores"));
+    ASSERT_TRUE(r.h.Tap(yes ? "Si Mayores" : "Volver Mayores"));
+    r.h.AdvanceGame(2);
+    EXPECT_EQ(r.h.Prefs().GetInt(keys::ModParejas), yes ? couples::Daring : couples::Normal) << yes;
+    EXPECT_EQ(r.h.SceneIndex(), scene::Couples);
+    EXPECT_FALSE(r.h.Visible("Panel Mayores"));
+  }
+}
+
 // who plays | alternate in women and men | the dare's actor in rounds 1 to 4
 struct CoupleRoleCase {
   const char* name;
