@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
   look.height = options.headless ? 1280 : 0;
   engine::SdlWindow window(look);
   if (!window.Ok()) return 1;
+  if (platform.Get().device) platform.Get().device->SetMotionSensor(window.HasAccelerometer());
   platform.GetImages().SetRenderer(window.Renderer());
   engine::Painter painter(window.Renderer(), platform.GetImages());
   painter.SetRasterCacheDir(options.cacheDir);

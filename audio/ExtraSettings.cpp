@@ -81,6 +81,11 @@ void AddLanguage(Object& card, ExtraSettings& page, SoundClick& click, int index
   const Theme& t = Theme::Current();
   float controls = 2 * kArrow + kValueWidth + 16;
   Object& row = Row(card, "Fila Idioma", index, "extras.language", kRowWidth - controls - 60);
+  // One word beside the controls: it shrinks to its box rather than break ("Sprach/e").
+  if (auto* label = row.Find("Label") ? row.Find("Label")->Get<Label>() : nullptr) {
+    label->style.wrap = false;
+    label->style.minSize = t.textBody * 0.6f;
+  }
   float right = 22;
   Button& next = MakeIconButton(row, "Idioma Siguiente", RectLayout::At({1, 0.5f}, {kArrow, kArrow}, {-(right + kArrow / 2), 0}),
                                 "icons/chevron_right.svg");

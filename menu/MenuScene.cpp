@@ -268,8 +268,12 @@ void BuildTips(Object& root) {
   bulb.color = t.gold;
   auto& tips = o.Add<AniTxt>();
   RectLayout box{{0, 0}, {1, 1}, {82, 8}, {-24, -8}, {0.5f, 0.5f}};
+  // Without a motion sensor the bottle is spun by a quick drag, and the tip says that instead.
+  engine::Device* device = root.GetScene().GetEngine().GetPlatform().device;
+  bool shakes = device && device->HasMotionSensor();
   for (const char* key : kTips) {
-    Label& tip = MakeCaption(o, std::string("Consejo ") + key, box, key, 24, t.text, false, HAlign::Left);
+    std::string shown = std::string(key) == "tip.shake" && !shakes ? "tip.drag" : key;
+    Label& tip = MakeCaption(o, std::string("Consejo ") + key, box, shown, 24, t.text, false, HAlign::Left);
     tip.GetObject().SetActive(tips.Texts.empty());
     tips.Texts.push_back(&tip.GetObject());
   }

@@ -239,7 +239,10 @@ void SpinArea(Parts& p) {
   const Theme& t = Theme::Current();
   Object& area = p.root->AddChild("Panel Inicio Botella", RectLayout::Fill());
   p.spinArea = &area;
-  Label& hint = MakeCaption(area, "Texto Agitar", RectLayout::At({0.5f, 0}, {640, 50}, {0, 212}), "game.shake_hint", t.textBody,
+  // Without a motion sensor a quick drag spins the bottle, and the hint says that instead.
+  engine::Device* device = p.root->GetScene().GetEngine().GetPlatform().device;
+  const char* hintKey = device && device->HasMotionSensor() ? "game.shake_hint" : "game.drag_hint";
+  Label& hint = MakeCaption(area, "Texto Agitar", RectLayout::At({0.5f, 0}, {640, 50}, {0, 212}), hintKey, t.textBody,
                           t.textMuted, false);
   hint.style.shadowOffset = {0, -2};
   p.shakeHint = &hint.GetObject();

@@ -25,6 +25,13 @@ class Device {
   virtual std::string OperatingSystem() = 0;
   // Today in the device's local time.
   virtual LocalDate Today() = 0;
+  // Whether shaking the device can be felt (an accelerometer): where not, a quick drag stands in, and the
+  // game says so. The window that opens the sensor sets it.
+  bool HasMotionSensor() const { return motionSensor_; }
+  void SetMotionSensor(bool on) { motionSensor_ = on; }
+
+ private:
+  bool motionSensor_ = false;
 };
 
 }  // namespace engine

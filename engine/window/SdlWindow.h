@@ -45,6 +45,8 @@ class SdlWindow {
   static bool ReachesDisplay();
 
   bool Ok() const { return renderer_ != nullptr; }
+
+  bool HasAccelerometer() const { return accelerometer_ != nullptr; }
   SDL_Renderer* Renderer() const { return renderer_; }
   SDL_Window* Window() const { return window_; }
   void OutputSize(int& w, int& h) const;

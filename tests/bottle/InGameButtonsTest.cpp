@@ -174,3 +174,15 @@ TEST(LeavingTheGame, AGameInProgressAsksFirst) {
   g.h.Frame();
   EXPECT_EQ(g.h.SceneIndex(), scene::Menu);
 }
+
+// Nameless play keeps no points: its leave question does not warn about them (before: it did).
+TEST(InGameButtons, TheLeaveQuestionWarnsAboutPointsOnlyInNamedPlay) {
+  for (bool named : {true, false}) {
+    BottleGame g(named ? BottleGame::Setup{{"Ana", "Luis", "Eva"}} : BottleGame::Setup{{}});
+    g.Turn(true, true);
+    ASSERT_TRUE(g.h.Tap("Button Salir"));
+    g.h.AdvanceGame(0.5);
+    EXPECT_EQ(g.h.Find("Panel Abandonar")->Find("Texto")->Get<engine::Label>()->text,
+              named ? "The points of this game will be lost." : "This game ends here; you can start another any time.");
+  }
+}

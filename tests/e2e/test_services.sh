@@ -130,5 +130,6 @@ cmp -s "$picture" "$data/ScreenShoop.png" || { echo "the kept picture is not the
 sleep 0.2
 shot "$data" services-shared
 clip=$(xclip -o -selection clipboard 2>/dev/null || true)
-[[ "$clip" == "¡Te desafio en BRINDALIA! - https://"* ]] || { echo "the clipboard holds: $clip"; exit 1; }
+# In the game's language (--lang en): before, Spanish in every language.
+[[ "$clip" == "I dare you on BRINDALIA! - https://"* ]] || { echo "the clipboard holds: $clip"; exit 1; }
 stop_game

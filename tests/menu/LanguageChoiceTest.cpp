@@ -83,6 +83,29 @@ TEST(LanguageChoice, EveryChoiceFitsItsBoxInEveryLanguage) {
       EXPECT_TRUE(engine::FitsComfortably(fonts, text, value.style, static_cast<int>(box.x), static_cast<int>(box.y))) << text;
 }
 
+// No row caption of the second settings page breaks a word, in any language, at either text size (before:
+// "Sprach/e", "Langua/ge").
+TEST(SettingsPage, NoCaptionBreaksAWord) {
+  for (int larger : {0, 1}) {
+    for (const char* locale : {"en_US", "de_DE", "ru_RU", "fr_FR", "es_ES", "pt_BR", "it_IT", "id_ID"}) {
+      Harness h(Lang(locale));
+      h.Prefs().SetInt(keys::letraGrande, larger);
+      LoadMenu(h);
+      OpenMoreSettings(h);
+      engine::Fonts fonts;
+      for (const char* row : {"Fila Frescas", "Fila Idioma", "Fila Letra", "Fila Movimiento", "Fila Contraste", "Fila Avisos"}) {
+        engine::Label& label = *h.Find(row)->Find("Label")->Get<engine::Label>();
+        engine::Vec2 box = label.GetObject().Size();
+        auto laid = engine::LayoutText(fonts, label.text, label.style, 1.0f, static_cast<int>(box.x - 2 * label.padding),
+                                       static_cast<int>(box.y - 2 * label.padding));
+        std::string joined;
+        for (const std::string& line : laid.lines) joined += (joined.empty() ? "" : " ") + line;
+        EXPECT_EQ(joined, label.text) << locale << (larger ? " larger" : "") << ": a word is broken in " << row;
+      }
+    }
+  }
+}
+
 TEST(SettingsPage, SwitchesKeepTheirKeysAndOnlyLooksBuildTheMenuAgain) {
   Harness h;
   LoadMenu(h);

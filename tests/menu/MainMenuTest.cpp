@@ -269,6 +269,18 @@ TEST(MainMenu, TheCarouselGoesBackToTheTitleAndQuickPlayIsThereAgain) {
   ASSERT_TRUE(h.Tap("Juego Rapido")) << "quick play is reachable again";
 }
 
+// The shake tip says what spins the bottle where it runs: a shake, or a quick drag on a desktop.
+TEST(MainMenu, TheShakeTipFollowsTheMotionSensor) {
+  for (bool sensor : {false, true}) {
+    Harness h;
+    h.Platform().Get().device->SetMotionSensor(sensor);
+    LoadMenu(h);
+    EXPECT_EQ(h.Text("Consejo tip.shake"), sensor ? "Shake the phone to spin the bottle"
+                                                  : "Drag quickly left and right to spin the bottle")
+        << "before: a shake on a desktop too";
+  }
+}
+
 // Back closes the topmost open panel first; only the bare menu asks whether to quit.
 TEST(MainMenu, TheBackKeyClosesTheTopmostPanelFirst) {
   Harness h;
