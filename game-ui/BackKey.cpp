@@ -29,6 +29,12 @@ void BackKey::Update() {
   else if (onBare) onBare();
 }
 
+bool AnyPanelOpen(engine::Scene& scene) {
+  ClosesOnBack* top = nullptr;
+  Walk(scene.Root(), top);
+  return top != nullptr;
+}
+
 ClosesOnBack& CloseOnBack(engine::Object& panel, std::function<void()> close) {
   auto& marker = panel.Get<ClosesOnBack>() ? *panel.Get<ClosesOnBack>() : panel.Add<ClosesOnBack>();
   marker.close = std::move(close);

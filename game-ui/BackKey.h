@@ -6,6 +6,7 @@
 
 namespace engine {
 class Object;
+class Scene;
 }
 struct Modal;
 
@@ -25,6 +26,10 @@ class BackKey : public engine::Behaviour {
   // The topmost open panel the back key would close, or null.
   ClosesOnBack* Topmost() const;
 };
+
+// Whether a panel the back key may close is open on the scene: a prompt that opens by itself waits for
+// another visit rather than cover what the player is doing.
+bool AnyPanelOpen(engine::Scene& scene);
 
 // Marks a panel for the back key; a modal closes with its closing animation.
 ClosesOnBack& CloseOnBack(engine::Object& panel, std::function<void()> close);

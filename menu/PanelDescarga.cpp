@@ -1,6 +1,7 @@
 #include "menu/PanelDescarga.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -28,6 +29,7 @@ void PanelDescarga::Mostrar() {
   engine::Object* rating = GetScene().Find("Calificacion");
   if (auto* counter = rating ? rating->Get<Inicount>() : nullptr; counter && counter->Asking()) return;
   if (!GetEngine().FirstInRun("promotion")) return;
+  engine::Log::Info("Promocion mostrada");
   Show(PanelGameDowload, true);
   Show(Fondodescar, true);
   Show(Particulas, true);

@@ -1,10 +1,12 @@
 #include "services/appRewie.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "game-state/Keys.h"
+#include "game-ui/BackKey.h"
 
 void appRewie::Start() {
   Prefs().SetInt(keys::countRound, Prefs().GetInt(keys::Rounds) / kRoundsPerCount);
@@ -14,7 +16,10 @@ void appRewie::Start() {
 }
 
 void appRewie::MostrarPanel() {
-  if (panelLike) panelLike->SetActive(true);
+  // Never over a panel in use, and at most once per run of the game until it is answered.
+  if (!panelLike || AnyPanelOpen(GetScene())) return;
+  if (!GetEngine().FirstInRun("like")) return;
+  panelLike->SetActive(true);
 }
 
 void appRewie::ShowTheReview() {

@@ -213,6 +213,24 @@ INSTANTIATE_TEST_SUITE_P(Rounds, LikePanel,
                          ::testing::Values(LikeCase{9, 0, false}, LikeCase{10, 0, true}, LikeCase{37, 0, true},
                                            LikeCase{37, 1, false}));
 
+// It never covers a panel in use (before: it opened over the roster while names were typed), and comes
+// at most once per run.
+TEST(LikePanel, NeverOverAnOpenPanelAndOncePerRun) {
+  Harness h;
+  h.Prefs().SetInt(keys::Rounds, 10);
+  h.Prefs().SetInt(keys::Descarga, 1);
+  LoadMenu(h);
+  h.Find("Panel Settings")->SetActive(true);
+  h.AdvanceGame(9.1);
+  EXPECT_FALSE(h.Visible("panelLike"));
+  LoadMenu(h);
+  h.AdvanceGame(9.1);
+  EXPECT_TRUE(h.Visible("panelLike")) << "a later visit with nothing open";
+  LoadMenu(h);
+  h.AdvanceGame(9.1);
+  EXPECT_FALSE(h.Visible("panelLike")) << "before: it came back at every visit";
+}
+
 TEST(LikePanel, ItsYesAsksForTheReviewOnceEvenWhenTheRequestFails) {
   for (int error : {0, 3}) {
     Harness h;
