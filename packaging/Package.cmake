@@ -80,7 +80,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # espeak-ng's voices, the DejaVu fonts, and the desktop's file chooser, notifier and browser opener.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data, fonts-dejavu-core")
-# ca-certificates: the problem report's HTTPS checks the server against them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | kdialog, libnotify-bin, xdg-utils, ca-certificates")
+# ca-certificates: the problem report's HTTPS checks the server against them; fonts-noto-color-emoji draws
+# the emoji of names and entries (without it they show as DejaVu's empty boxes).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | kdialog, libnotify-bin, xdg-utils, ca-certificates, fonts-noto-color-emoji")
 set(CPACK_OUTPUT_FILE_PREFIX "${CMAKE_BINARY_DIR}")
 include(CPack)

@@ -13,7 +13,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
   libsqlite3-dev libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
-  nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core ca-certificates
+  nlohmann-json3-dev libspdlog-dev libcli11-dev fonts-dejavu-core fonts-noto-color-emoji ca-certificates
 )
 # dpkg-shlibdeps (dpkg-dev) and file name the libraries' packages; the rest check what was made.
 package_tools=(dpkg-dev file lintian desktop-file-utils appstream)

@@ -56,14 +56,17 @@ std::string EncodeUtf8(char32_t cp) {
 
 namespace {
 
-int Width(TTF_Font* font, const std::string& s) {
-  int w = 0, h = 0;
-  if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-  return w;
-}
+// A line's width in the font of one size, what the font lacks drawn by the fallback.
+struct Measure {
+  Fonts& fonts;
+  bool bold;
+  int size;
+};
+
+int Width(const Measure& font, const std::string& s) { return font.fonts.Width(font.bold, font.size, s); }
 
 // Breaks one word that is wider than the box between its characters.
-void BreakWord(TTF_Font* font, const std::string& word, int maxWidth, std::vector<std::string>& lines,
+void BreakWord(const Measure& font, const std::string& word, int maxWidth, std::vector<std::string>& lines,
                std::string& current) {
   for (char32_t cp : DecodeUtf8(word)) {
     std::string next = current + EncodeUtf8(cp);
@@ -76,7 +79,7 @@ void BreakWord(TTF_Font* font, const std::string& word, int maxWidth, std::vecto
   }
 }
 
-std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int maxWidth, bool wrap) {
+std::vector<std::string> Wrap(const Measure& font, const std::string& text, int maxWidth, bool wrap) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (true) {
@@ -122,9 +125,10 @@ TextLines LayoutText(Fonts& fonts, const std::string& text, const TextStyle& sty
     if (!font) return out;
     out.pixelSize = size;
     out.lineHeight = static_cast<int>(std::ceil(TTF_FontHeight(font) * style.lineSpacing));
-    out.lines = Wrap(font, text, std::max(1, boxWidth), style.wrap);
+    Measure measure{fonts, style.bold, size};
+    out.lines = Wrap(measure, text, std::max(1, boxWidth), style.wrap);
     out.width = 0;
-    for (auto& line : out.lines) out.width = std::max(out.width, Width(font, line));
+    for (auto& line : out.lines) out.width = std::max(out.width, Width(measure, line));
     out.height = out.lineHeight * static_cast<int>(out.lines.size());
     out.fits = out.height <= boxHeight && out.width <= boxWidth;
     if (out.fits || size <= minSize) return out;

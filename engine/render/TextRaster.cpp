@@ -24,10 +24,9 @@ SDL_Surface* RasterText(Fonts& fonts, const TextLines& lines, const TextStyle& s
   if (!canvas) return nullptr;
   SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
   auto blitLines = [&](SDL_Color color, int outlinePx, int dx, int dy) {
-    TTF_SetFontOutline(font, outlinePx);
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
       if (lines.lines[i].empty()) continue;
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, lines.lines[i].c_str(), color);
+      SDL_Surface* s = fonts.RenderLine(style.bold, lines.pixelSize, lines.lines[i], color, outlinePx);
       if (!s) continue;
       int lineW = s->w - 2 * outlinePx;
       int x = pad - outlinePx + dx;
@@ -38,7 +37,6 @@ SDL_Surface* RasterText(Fonts& fonts, const TextLines& lines, const TextStyle& s
       SDL_BlitSurface(s, nullptr, canvas, &dst);
       SDL_FreeSurface(s);
     }
-    TTF_SetFontOutline(font, 0);
   };
   if ((sx || sy) && sc.a) blitLines(sc, outline, sx, sy);
   if (outline > 0 && oc.a) blitLines(oc, outline, 0, 0);

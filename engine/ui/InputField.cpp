@@ -227,11 +227,9 @@ void InputField::Draw(Painter& p, const DrawContext& ctx) {
 float InputField::OffsetOf(Painter& p, const TextStyle& s, const std::string& shown, int chars, const Rect& box) {
   if (shown.empty() || chars <= 0) return 0;
   TextLines lines = p.MeasureText(shown, s, {box.w, box.h});
-  TTF_Font* f = p.GetFonts().Get(s.bold, lines.pixelSize);
-  if (!f) return 0;
-  int whole = 0, part = 0, h = 0;
-  TTF_SizeUTF8(f, shown.c_str(), &whole, &h);
-  TTF_SizeUTF8(f, Utf8(Chars(shown).substr(0, static_cast<std::size_t>(chars))).c_str(), &part, &h);
+  Fonts& f = p.GetFonts();
+  int whole = f.Width(s.bold, lines.pixelSize, shown);
+  int part = f.Width(s.bold, lines.pixelSize, Utf8(Chars(shown).substr(0, static_cast<std::size_t>(chars))));
   float fullW = whole / p.Scale(), partW = part / p.Scale();
   // A line longer than its box is drawn right-aligned, its end in sight.
   float shift = fullW > box.w ? box.w - 6 - fullW : 0;
@@ -250,9 +248,7 @@ void InputField::DrawCaret(Painter& p, const DrawContext& ctx, const std::string
   float top = s.vAlign == VAlign::Top ? box.Top() : s.vAlign == VAlign::Bottom ? box.y + blockH : box.y + (box.h + blockH) / 2;
   float lastW = 0;
   if (!shown.empty() && !lines.lines.empty()) {
-    int w = 0, h = 0;
-    if (TTF_Font* f = p.GetFonts().Get(s.bold, lines.pixelSize); f && !lines.lines.back().empty())
-      TTF_SizeUTF8(f, lines.lines.back().c_str(), &w, &h);
+    int w = p.GetFonts().Width(s.bold, lines.pixelSize, lines.lines.back());
     lastW = std::min(w / p.Scale(), box.w);
   }
   // A single line's caret may stand inside it; composing text goes on at the caret.

@@ -10,6 +10,8 @@
 #include "game-state/PlayerPhoto.h"
 #include "tests/bottle/BottleFixture.h"
 #include "tests/support/FittedSize.h"
+#include "engine/window/OffscreenCanvas.h"
+#include <SDL.h>
 
 namespace {
 
@@ -161,4 +163,29 @@ TEST(PhotoFiles, NamesThatDifferNeverShareAFile) {
   std::string longFile = PhotoFileName(std::string(300, 'x'));
   std::string lookalike = longFile.substr(0, longFile.size() - 4);  // a name spelling a long name's file
   EXPECT_NE(PhotoFileName(lookalike), longFile);
+}
+
+// A name with an emoji shows it on its seat in the emoji's colours, not as an empty box.
+TEST(Seating, AnEmojiInANameShowsOnItsSeat) {
+  BottleGame g({{"Ana", "Luis", "Eva 🎉"}});
+  g.h.AdvanceGame(1);
+  ASSERT_TRUE(g.h.SaveScreenshot("seat-emoji-name.png"));
+  engine::Object* name = nullptr;
+  std::function<void(engine::Object&)> look = [&](engine::Object& o) {
+    if (auto* l = o.Get<engine::Label>(); l && l->text == "Eva 🎉" && o.ActiveInHierarchy()) name = &o;
+    for (auto& child : o.Children()) look(*child);
+  };
+  look(g.h.Scene().Root());
+  ASSERT_NE(name, nullptr) << "Eva's seat";
+  SDL_Surface* frame = g.h.Canvas().Surface();
+  engine::Vec2 c[4];
+  name->WorldCorners(c);
+  int coloured = 0;
+  for (int y = static_cast<int>(1280 - c[2].y); y < static_cast<int>(1280 - c[0].y); ++y)
+    for (int x = static_cast<int>(c[0].x); x < static_cast<int>(c[2].x); ++x) {
+      const auto* p = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
+      // The popper's yellow and red; the chip and the letters are white on purple.
+      if (p[0] > 180 && p[1] > 120 && p[2] < 90) ++coloured;
+    }
+  EXPECT_GT(coloured, 30) << "the party popper's colours on the seat";
 }

@@ -1,6 +1,6 @@
 # Desktop habits in the roster: the mouse wheel scrolls a long list of players, Ctrl+V pastes a name into
 # the name field (cleaned as typed text: no tab, at most 20 characters), Ctrl+A and Ctrl+X cut the field's
-# text to the clipboard.
+# text to the clipboard; a pasted name with an emoji is kept and shows on its seat.
 source tests/e2e/lib.sh
 
 name_in() { sqlite3 "$data/preferences.sqlite" "select svalue from prefs where key = '$1'"; }
@@ -66,4 +66,23 @@ clip=$(xclip -o -selection clipboard 2>/dev/null || true)
 key Return
 sleep 0.3
 [[ -z $(name_in j1) ]] || { echo "a cut field still added '$(name_in j1)'"; exit 1; }
+kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
+
+# An emoji name pasted, kept, and seated in the game.
+data=$(mktemp -d)
+start_game "$data" --scene 1 --set IdiomaIni=1 --set pocoMovimiento=1
+sleep 1
+click $ROSTER_ENTRY
+sleep 1
+printf 'Sol \xf0\x9f\x8c\x9e' | xclip -selection clipboard
+click $NAME_FIELD
+key ctrl+v
+key Return
+sleep 0.3
+[[ $(name_in j1) == $'Sol \xf0\x9f\x8c\x9e' ]] || { echo "pasted: '$(name_in j1)'"; exit 1; }
+kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
+start_game "$data" --scene 2 --set Modo=1 --set conName=1 --set j2=Ana --set playerb=2 --set playercount=2 \
+  --set ReglaCon=2 --set pocoMovimiento=1
+sleep 2
+shot "$data" habits-emoji-seat
 kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
