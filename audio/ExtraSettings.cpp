@@ -63,8 +63,8 @@ Object& Face(Object& sw, const std::string& name, bool on) {
   return track.GetObject();
 }
 
-void AddSwitch(Object& card, ExtraSettings& page, SoundClick& click, int index, const std::string& name,
-               const std::string& labelKey, ExtraSettings::Switch sw) {
+Object& AddSwitch(Object& card, ExtraSettings& page, SoundClick& click, int index, const std::string& name,
+                  const std::string& labelKey, ExtraSettings::Switch sw) {
   Object& row = Row(card, name, index, labelKey, kRowWidth - kSwitch.x - 80);
   Object& control = row.AddChild("Interruptor", RectLayout::At({1, 0.5f}, kSwitch, {-(kSwitch.x / 2 + 26), 0}));
   Panel& hit = control.Add<Panel>();
@@ -75,6 +75,7 @@ void AddSwitch(Object& card, ExtraSettings& page, SoundClick& click, int index, 
   std::size_t which = page.switches.size();
   page.switches.push_back(sw);
   OnTap(control.Add<Button>(), &click, [&page, which] { page.Toggle(which); });
+  return row;
 }
 
 void AddLanguage(Object& card, ExtraSettings& page, SoundClick& click, int index) {
@@ -148,6 +149,11 @@ void ExtraSettings::Show() {
     if (switches[i].on) switches[i].on->SetActive(on);
     if (switches[i].off) switches[i].off->SetActive(!on);
   }
+  // A browser sets no reminders: the row says so instead of offering a switch that does nothing.
+  engine::Notifications* n = GetPlatform().notifications;
+  bool reminders = n && n->Available();
+  if (remindersSwitch) remindersSwitch->SetActive(reminders);
+  if (remindersNote) remindersNote->SetActive(!reminders);
   int choice = Prefs().GetInt(keys::lengua);
   if (languageValue) languageValue->text = Translated(*this, kLanguageKeys[choice >= 0 && choice < kChoices ? choice : 0]);
 }
@@ -176,7 +182,11 @@ Object& BuildExtraSettingsPanel(Object& parent) {
   AddSwitch(card, page, click, 2, "Fila Letra", "extras.larger_text", {keys::letraGrande, 1, true});
   AddSwitch(card, page, click, 3, "Fila Movimiento", "extras.reduce_motion", {keys::pocoMovimiento, 1, true});
   AddSwitch(card, page, click, 4, "Fila Contraste", "extras.high_contrast", {keys::altoContraste, 1, true});
-  AddSwitch(card, page, click, 5, "Fila Avisos", "extras.reminders", {keys::sinAvisos, 0, false});
+  Object& reminders = AddSwitch(card, page, click, 5, "Fila Avisos", "extras.reminders", {keys::sinAvisos, 0, false});
+  page.remindersSwitch = reminders.Find("Interruptor");
+  Label& none = MakeCaption(reminders, "Sin Avisos", RectLayout::At({1, 0.5f}, {260, 72}, {-(130 + 26), 0}),
+                            "extras.reminders_none", t.textSmall, t.textMuted, false, HAlign::Right);
+  page.remindersNote = &none.GetObject();
   MakeCaption(card, "Nota", RectLayout::At({0.5f, 1}, {580, 44}, {0, -(kFirstRow + 5 * kRowStep + kRowHeight / 2 + 22)}),
               "extras.applies", t.textSmall, t.textMuted);
 

@@ -27,6 +27,9 @@ class ExtraSettings : public engine::Behaviour {
   };
   std::vector<Switch> switches;
   engine::Label* languageValue = nullptr;
+  // The reminders' switch, and the note shown instead where the device sets no reminders.
+  engine::Object* remindersSwitch = nullptr;
+  engine::Object* remindersNote = nullptr;
 
   void OnEnable() override;
   void Toggle(std::size_t which);

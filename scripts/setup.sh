@@ -26,9 +26,9 @@ case "${1:-}" in
   --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openssl libssl-dev
                       xdg-user-dirs xclip sqlite3 time clang libclang-rt-14-dev imagemagick debootstrap
                       "${package_tools[@]}") ;;
-  # dpkg-dev unpacks apt-get source; tcl makes SQLite's single-file source; nodejs and npm run the browser
-  # tests (puppeteer-core) against chromium.
-  --web) packages+=(emscripten dpkg-dev tcl vorbis-tools chromium fonts-dejavu-core)
+  # dpkg-dev unpacks apt-get source; tcl makes SQLite's single-file source; vorbis-tools and fonttools make
+  # the Ogg sounds and the font subset; nodejs and npm run the browser tests (puppeteer-core) on chromium.
+  --web) packages+=(emscripten dpkg-dev tcl vorbis-tools fonttools chromium fonts-dejavu-core)
          # A node of another origin (nodesource) brings its own npm; Debian's would conflict with it.
          command -v npm >/dev/null || packages+=(nodejs npm) ;;
 esac

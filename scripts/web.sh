@@ -28,8 +28,22 @@ mkdir -p "$assets"
   fi
 done
 
+# The fonts as far as the game's texts and the names players type in its eight languages need them: Latin,
+# Greek, Cyrillic, punctuation and symbols, and every character of content/. Less than half of DejaVu.
+fonts=$build/fonts
+mkdir -p "$fonts"
+find "$root/content" -type f -exec cat {} + >"$build/all-text.txt"
+ranges="U+0020-007E,U+00A0-024F,U+0259,U+02B0-02FF,U+0300-036F,U+0370-03FF,U+0400-052F,U+1E00-1EFF,U+2000-206F,\
+U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+2460-24FF,U+2500-25FF,U+2600-27BF,U+FB00-FB06,U+FFFD"
+for font in DejaVuSans DejaVuSans-Bold; do
+  if [[ ! -f $fonts/$font.ttf || $build/all-text.txt -nt $fonts/$font.ttf ]]; then
+    pyftsubset "/usr/share/fonts/truetype/dejavu/$font.ttf" --unicodes="$ranges" --text-file="$build/all-text.txt" \
+      --layout-features='*' --output-file="$fonts/$font.ttf" 2>/dev/null
+  fi
+done
+
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DBRINDALIA_WEB_PREFIX="$prefix" -DBRINDALIA_WEB_ASSETS="$assets" \
+  -DBRINDALIA_WEB_PREFIX="$prefix" -DBRINDALIA_WEB_ASSETS="$assets" -DBRINDALIA_WEB_FONTS="$fonts" \
   -DCMAKE_CXX_FLAGS="-fexceptions" >"$build.configure.log" || { cat "$build.configure.log"; exit 1; }
 if [[ ${1:-} == --modules ]]; then
   cmake --build "$build" -j "$jobs" --target web_modules

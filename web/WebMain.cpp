@@ -109,6 +109,8 @@ int main() {
   game = new Game();  // lives as long as the page
   Game& g = *game;
   setenv("BRINDALIA_RESOURCES", kResourceDir, 1);
+  // The browser's console shows warnings and errors; every line with "?verbose" in the address (the tests).
+  if (EM_ASM_INT({ return new URLSearchParams(location.search).has("verbose") ? 1 : 0; })) engine::Log::SetVerbose(true);
   g.sdl = std::make_unique<engine::SdlRuntime>();
   Config config;
   {

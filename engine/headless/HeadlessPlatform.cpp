@@ -118,6 +118,7 @@ class FakeNetwork : public Network, public HttpForm {
 class FakeNotifications : public Notifications {
  public:
   explicit FakeNotifications(HeadlessPlatform& p) : p_(p) {}
+  bool Available() override { return p_.remindersAvailable; }
   void RegisterChannel(const NotificationChannel& c) override {
     for (auto& existing : p_.channels)
       if (existing.id == c.id) return;

@@ -60,6 +60,7 @@ class HeadlessPlatform {
   int cancelAllCount = 0;
   PermissionStatus permissionAnswer = PermissionStatus::Granted;
   bool answerPermissionAtOnce = true;
+  bool remindersAvailable = true;      // false: a device that sets no reminders (a browser)
   // Push
   PushDependencies pushDependencies{};
   PushToken pushToken{TaskOutcome::Completed, "token-123", ""};

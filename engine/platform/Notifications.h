@@ -28,6 +28,8 @@ enum class PermissionStatus { Pending, Granted, Denied };
 class Notifications {
  public:
   virtual ~Notifications() = default;
+  // Whether this device sets reminders at all (a browser does not); where it does not, nothing offers them.
+  virtual bool Available() { return true; }
   virtual void RegisterChannel(const NotificationChannel& channel) = 0;
   virtual void Send(const LocalNotification& notification) = 0;
   virtual void CancelAll() = 0;

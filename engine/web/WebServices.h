@@ -100,6 +100,7 @@ class WebFileChooser : public FileChooser {
 // say that reminders are not on the web.
 class WebNotifications : public Notifications {
  public:
+  bool Available() override { return false; }
   void RegisterChannel(const NotificationChannel&) override {}
   void Send(const LocalNotification&) override {}
   void CancelAll() override {}

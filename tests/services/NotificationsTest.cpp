@@ -150,3 +150,23 @@ TEST_F(RemindersSwitch, OnAgainSetsTheReminderOnLeaving) {
   h.GetEngine().SetPaused(true);
   EXPECT_EQ(h.Platform().pending.size(), 1u);
 }
+
+// A browser sets no reminders: its row says so instead of a switch to tap; a device that sets them shows
+// the switch and no note.
+class RemindersRow : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RemindersRow, ShowsTheSwitchOnlyWhereTheDeviceSetsReminders) {
+  const bool available = GetParam();
+  Harness h;
+  h.Platform().remindersAvailable = available;
+  LoadMenu(h);
+  h.Find("Panel Settings")->SetActive(true);
+  h.Frame();
+  ASSERT_TRUE(h.Tap("Mas Ajustes"));
+  h.Frame();
+  EXPECT_EQ(h.Find("Fila Avisos")->Find("Interruptor")->ActiveInHierarchy(), available);
+  EXPECT_EQ(h.Find("Fila Avisos")->Find("Sin Avisos")->ActiveInHierarchy(), !available);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RemindersRow, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Desktop" : "Browser"; });

@@ -15,7 +15,7 @@ mkdirSync(shots, {recursive: true});
 
 // Canvas points (x right, y up on 720 × 1280), as the window tests name them.
 const ENGLISH = [360, 445];
-const GEAR = [661, 1218], ROUNDS_MINUS = [363, 880], SETTINGS_DONE = [360, 262];
+const GEAR = [661, 1218], ROUNDS_MINUS = [363, 963], SETTINGS_DONE = [360, 178];
 const ROSTER_ENTRY = [76, 1098], NAME_FIELD = [297, 1072], ROSTER_DONE = [360, 144];
 const OWN_ENTRY = [218, 1098], TRUTH_FIELD = [297, 934], DARE_FIELD = [297, 540], OWN_DONE = [360, 130];
 const PLAY = [360, 563], CARD = [360, 590], WITH_NAMES = [360, 510], GOT_IT = [360, 286];
@@ -30,7 +30,7 @@ function check(ok, what) {
 const log = [];
 const profile = mkdtempSync(join(tmpdir(), "brindalia-web-"));
 const server = await serve(site);
-const url = `http://127.0.0.1:${server.address().port}/`;
+const url = `http://127.0.0.1:${server.address().port}/?verbose`;
 const browser = await launch(profile);
 let page;
 
@@ -66,6 +66,9 @@ try {
   await firstFrame(page);
   await menuReady(0);
   await shot("first-start");
+  const sent = await page.evaluate(() => performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"))
+    .reduce((n, e) => n + e.transferSize, 0));
+  check(sent > 0 && sent < 3e6, `the first visit transfers ${(sent / 1e6).toFixed(2)} MB with gzip, under 3 MB`);
   await at(ENGLISH);
   await sleep(1200);
   await shot("menu");
