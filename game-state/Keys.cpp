@@ -60,4 +60,13 @@ bool IsKnown(std::string_view key) {
          std::find(kIntKeys.begin(), kIntKeys.end(), key) != kIntKeys.end();
 }
 
+std::vector<std::string> IntKeys() { return {kIntKeys.begin(), kIntKeys.end()}; }
+
+std::vector<std::string> StringKeySamples() {
+  std::vector<std::string> out{std::string(OldTime), std::string(limites), std::string(bolsaPrefix) + "retosCasualIngle"};
+  for (const Numbered& f : kStringFamilies)
+    for (int n : {f.first, f.first + 1}) out.push_back(std::string(f.prefix) + std::to_string(n));
+  return out;
+}
+
 }  // namespace keys

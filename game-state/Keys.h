@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/NumberedList.h"
 #include "game-state/StoredLimits.h"
@@ -104,5 +106,11 @@ inline constexpr engine::ListKeys Women{MPrefix, countMreal, mcount, xprefM, kLi
 // Numbered and prefixed keys are strings; everything else listed above is an integer.
 Kind KindOf(std::string_view key);
 bool IsKnown(std::string_view key);
+
+// Every integer key, and a key of each kind of string (the first two slots of each numbered family, a
+// fresh-prompts bag, the other strings): what the hostile-value table plants, so that a key added here
+// is covered without anyone writing a case for it.
+std::vector<std::string> IntKeys();
+std::vector<std::string> StringKeySamples();
 
 }  // namespace keys

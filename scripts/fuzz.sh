@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one reader of outside input with libFuzzer (clang, from Debian) for a number of seconds:
 #   scripts/fuzz.sh TARGET SECONDS      TARGET: deck prizes labels config picture photoname commandline
+#                                                owndeck pushstream couplestore
 # The seed corpus comes from content/ (and assets/ for pictures); what the fuzzer learns is kept in
 # build/fuzz/corpus/TARGET for the next run. Inputs that once crashed a target are kept as fixtures in
 # tests/fuzz/fixtures/TARGET and replayed first. A crash ends the run with its input saved in
@@ -9,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?target}
 seconds=${2:?seconds}
-case $target in deck|prizes|labels|config|picture|photoname|commandline) ;; *) echo "no fuzz target $target"; exit 2 ;; esac
+case $target in deck|prizes|labels|config|picture|photoname|commandline|owndeck|pushstream|couplestore) ;; *) echo "no fuzz target $target"; exit 2 ;; esac
 scripts/setup.sh --tests
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz --target "fuzz_$target" > /dev/null
@@ -32,6 +33,16 @@ case $target in
     for name in Ana "María José" ScreenShoop ../up .hidden 'a/b\\c' '100%' 'Ana\0Ana ' 'Шура\0Шура' "$(printf 'x%.0s' {1..240})"; do
       seed "name$((n += 1))" "$name"
     done ;;
+  owndeck)
+    seed deck.json '{"format": "brindalia-own-deck", "version": 1, "truths": ["Who?", "Why?"], "dares": ["Dance"]}'
+    seed newer.json '{"format": "brindalia-own-deck", "version": 9, "truths": [], "dares": []}'
+    seed odd.json '{"format": "brindalia-own-deck", "version": 1, "truths": ["a\\nb", "  ", 7], "dares": null}' ;;
+  pushstream)
+    seed stream '\007: keep-alive\n\nevent: token\ndata: tok\n\nid: 4\nevent: message\ndata: {"from": "ops"}\n\n'
+    seed crlf '\001data: one\r\ndata:two\r\n\r\nevent\n\n' ;;
+  couplestore)
+    seed lists 'H1=Juan\nH2=Luis\ncountHreal=2\nhcount=2\nM1=Ana\ncountMreal=1\nmcount=1\nxprefH=1'
+    seed hostile 'countHreal=2147483647\nhcount=-2147483648\nM3=\xc3\x28\xff\ncountMreal=3\nmcount=99999999999\nxprefM=-1' ;;
   commandline)
     seed play '--scene\0002\000--set\000Modo=1\000--set\000j1=Ana\000--seed\0007'
     seed data '--data-dir\000/tmp/brindalia\000--lang\000pt_BR\000--headless\000--quit-after\0001.5'

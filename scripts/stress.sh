@@ -5,7 +5,9 @@
 #       store (the whole file rewritten in place at every write), which it must catch losing data;
 #   (b) the hostile-value table, every case under a time limit and an address-space limit;
 #   (c) a random-input soak of MINUTES (10 unless given) in a real window under Xvfb, with the sanitizer
-#       build, recording the memory every 10 s.
+#       build, recording the memory every 10 s;
+#   (d) the hostile-value table generated from the stored keys, in its long form (every case drawn, each
+#       scene played in frames of 1/60 s), under the sanitizers.
 #   scripts/stress.sh [MINUTES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +18,7 @@ export SDL_AUDIODRIVER=dummy
 cmake --preset release > /dev/null
 cmake --build --preset release -j "$jobs" --target brindalia brindalia_storekill
 cmake --preset sanitize > /dev/null
-cmake --build --preset sanitize -j "$jobs" --target brindalia
+cmake --build --preset sanitize -j "$jobs" --target brindalia brindalia_tests
 
 echo "== (a) kill test"
 build/release/tests/brindalia_storekill --store sqlite --kills 1000
@@ -25,4 +27,6 @@ echo "== (b) hostile values"
 tests/stress/hostile.sh build/release/app/brindalia
 echo "== (c) soak, $minutes minutes"
 tests/stress/soak.sh build/sanitize/app/brindalia "$minutes" build/soak
+echo "== (d) the generated hostile-value table, long form, under the sanitizers"
+BRINDALIA_HOSTILE_LONG=1 ctest --preset sanitize -j "$jobs" -R 'Keys/GeneratedHostile' --timeout 900
 echo "Stress passed."

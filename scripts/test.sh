@@ -52,9 +52,12 @@ tests/packaging/reproducible_test.sh build/package
 tests/packaging/installed_test.sh build/package/brindalia_*.deb build/package/app/brindalia \
   build/debug/packaging/checks/brindalia_screencheck
 
-echo "== fuzz targets, 30 s each"
+echo "== fuzz targets, 30 s each (the newer readers 20 s)"
 for target in deck prizes labels config picture photoname commandline; do
   scripts/fuzz.sh "$target" 30
+done
+for target in owndeck pushstream couplestore; do
+  scripts/fuzz.sh "$target" 20
 done
 echo "== a fresh Debian 12 root: scripts/play.sh and the README's install recipe (log: $fresh_log)"
 fresh=0

@@ -197,4 +197,13 @@ DeclaredPicture Declared(const std::uint8_t* b, std::size_t n) {
   return {};
 }
 
+bool SvgWithinCost(const std::uint8_t* bytes, std::size_t size) {
+  if (size > kMostSvgBytes) return false;
+  std::size_t elements = 0;
+  // An element opens with "<" and a letter; closing tags, comments and declarations are not counted.
+  for (std::size_t i = 0; i + 1 < size; ++i)
+    if (bytes[i] == '<' && std::isalpha(bytes[i + 1]) && ++elements > kMostSvgElements) return false;
+  return true;
+}
+
 }  // namespace engine

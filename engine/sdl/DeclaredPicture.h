@@ -18,4 +18,11 @@ struct DeclaredPicture {
 
 DeclaredPicture Declared(const std::uint8_t* bytes, std::size_t size);
 
+// What a drawing may cost before it is handed to the decoder, whose time grows with its shapes whatever
+// size it declares: the game's own drawings are under 25 KB and 200 elements.
+inline constexpr std::size_t kMostSvgBytes = 512 * 1024;
+inline constexpr std::size_t kMostSvgElements = 5000;
+// Whether a drawing is within both; counting its elements reads each byte once.
+bool SvgWithinCost(const std::uint8_t* bytes, std::size_t size);
+
 }  // namespace engine

@@ -103,6 +103,10 @@ std::shared_ptr<Picture> SdlImages::Decode(const Bytes& bytes, int maxSide) {
               " pixels was refused before decoding, as too large");
     return nullptr;
   }
+  if (declared.kind == DeclaredPicture::Kind::Svg && !SvgWithinCost(bytes.data(), bytes.size())) {
+    Log::Warn("A drawing of " + std::to_string(bytes.size()) + " bytes was refused before decoding, as too costly");
+    return nullptr;
+  }
   // Each kind goes to its own decoder only: SDL_image's general loader would take any format it knows.
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = nullptr;
@@ -143,6 +147,10 @@ std::shared_ptr<Picture> SdlImages::DecodeSvg(const Bytes& bytes, int width, int
   if (width > kLargestDrawing || height > kLargestDrawing ||
       bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     Log::Warn("A drawing of " + std::to_string(width) + " x " + std::to_string(height) + " was refused as too large");
+    return nullptr;
+  }
+  if (!SvgWithinCost(bytes.data(), bytes.size())) {
+    Log::Warn("A drawing of " + std::to_string(bytes.size()) + " bytes was refused before decoding, as too costly");
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

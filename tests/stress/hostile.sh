@@ -112,6 +112,10 @@ run_case "a photo that is an SVG of 30000 x 30000" 0 2 $(roster)
 fresh photo-unsized
 printf '<svg xmlns="http://www.w3.org/2000/svg"><rect width="30000" height="30000"/></svg>' > "$data/Ana.png"
 run_case "a photo that is an SVG declaring no size" 0 2 $(roster)
+fresh photo-heavy
+{ printf '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512">'
+  for _ in $(seq 1 2000); do printf '<path d="M1 1L9 9"/>%.0s' {1..100}; done; printf '</svg>'; } > "$data/Ana.png"
+run_case "a photo that is an SVG of 512 x 512 with 200000 paths" 0 2 $(roster)
 fresh photo-bmp
 { printf 'BMAAAA<svg'; head -c 300 /dev/zero; } > "$data/Ana.png"
 run_case "a photo that is a BMP carrying <svg" 0 2 $(roster)

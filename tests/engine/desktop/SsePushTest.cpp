@@ -190,7 +190,8 @@ TEST_P(PushHostile, TheClientStaysWithinItsBoundsAndGoesOn) {
   // Nothing is run on the "main thread" until the client has read the first stream whole and come back:
   // what it posted meanwhile is what would pile up.
   ASSERT_TRUE(server.WaitForRequests(2));
-  EXPECT_LE(tasks.Count(), static_cast<std::size_t>(SsePush::kMostPending)) << "answers piled up";
+  // At most the bound, and the token request's own answer when the second stream was quicker than us.
+  EXPECT_LE(tasks.Count(), static_cast<std::size_t>(SsePush::kMostPending) + 1) << "answers piled up";
   for (std::size_t seen = 0; !token.Ready(); seen = tasks.Count()) {
     ASSERT_TRUE(tasks.WaitFor(seen + 1));
     tasks.RunAll();

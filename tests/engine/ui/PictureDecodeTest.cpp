@@ -103,6 +103,18 @@ Bytes JpegWithoutFrame() {
           0xFF, 0xDA, 0x00, 0x08, 1, 1, 0, 0, 0x3F, 0, 0x12, 0x34, 0xFF, 0xD9};
 }
 
+// Declaring a small size, but costly to draw: many shapes, or a great deal of path data.
+Bytes ManyShapesSvg() {
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512">)";
+  for (int i = 0; i < 20000; ++i) svg += R"(<path d="M1 1L9 9"/>)";
+  return Text(svg + "</svg>");
+}
+Bytes LongPathSvg() {
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512"><path d=")";
+  for (int i = 0; i < 100000; ++i) svg += "L1 2 3 4 ";
+  return Text(svg + R"("/></svg>)");
+}
+
 struct BadPicture {
   const char* what;
   Bytes (*make)();
@@ -136,7 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadPicture{"a BMP with \"<svg\" in its header", BmpCarryingSvg, "unknown kind"},
         BadPicture{"an SVG declaring 30000 x 30000", HugeSvg, "declaring 30000 x 30000 pixels was refused before"},
         BadPicture{"an SVG declaring no size", UnsizedSvg, "declares no usable size"},
-        BadPicture{"a JPEG without a frame header", JpegWithoutFrame, "declares no usable size"}));
+        BadPicture{"a JPEG without a frame header", JpegWithoutFrame, "declares no usable size"},
+        BadPicture{"an SVG of 512 x 512 with 20000 shapes", ManyShapesSvg, "refused before decoding, as too costly"},
+        BadPicture{"an SVG of 512 x 512 with 900 KB of path", LongPathSvg, "refused before decoding, as too costly"}));
+
+// The game's own drawings go through the same bound.
+TEST(Pictures, ACostlyDrawingIsRefusedAtAnySizeAsked) {
+  StartSdlForTests();
+  engine::Log::Clear();
+  engine::SdlImages images;
+  EXPECT_EQ(images.DecodeSvg(ManyShapesSvg(), 64, 64), nullptr);
+  EXPECT_TRUE(engine::Log::Contains("as too costly"));
+}
 
 TEST(Pictures, SoundOnesDecodeToTheirSize) {
   StartSdlForTests();
