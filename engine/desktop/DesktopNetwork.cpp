@@ -5,9 +5,9 @@
 #include <net/if.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -56,11 +56,34 @@ void StartCurl() {
 
 CurlHttpForm::CurlHttpForm(Poster toMainThread) : CurlHttpForm(std::move(toMainThread), Options{}) {}
 
+// Each post runs on a thread of its own that is joined, never detached: a thread still ending when the
+// program goes would leave libcurl's and OpenSSL's per-thread state behind.
 struct CurlHttpForm::Workers {
+  struct Job {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
   std::mutex mutex;
-  std::condition_variable idle;
-  int running = 0;
+  std::vector<Job> jobs;
   std::atomic<bool> closing{false};
+
+  void Add(std::thread thread, std::shared_ptr<std::atomic<bool>> done) {
+    std::lock_guard lock(mutex);
+    std::erase_if(jobs, [](Job& job) {
+      if (!*job.done) return false;
+      job.thread.join();
+      return true;
+    });
+    jobs.push_back({std::move(thread), std::move(done)});
+  }
+  void JoinAll() {
+    std::vector<Job> all;
+    {
+      std::lock_guard lock(mutex);
+      all.swap(jobs);
+    }
+    for (Job& job : all) job.thread.join();
+  }
 };
 
 CurlHttpForm::CurlHttpForm(Poster toMainThread, Options options)
@@ -71,8 +94,7 @@ CurlHttpForm::CurlHttpForm(Poster toMainThread, Options options)
 // Cuts posts still under way short and waits for their workers; libcurl itself stays started.
 CurlHttpForm::~CurlHttpForm() {
   workers_->closing = true;
-  std::unique_lock lock(workers_->mutex);
-  workers_->idle.wait(lock, [this] { return workers_->running == 0; });
+  workers_->JoinAll();
 }
 
 std::string CurlHttpForm::Encode(const FormFields& fields) {
@@ -94,11 +116,8 @@ std::string CurlHttpForm::Encode(const FormFields& fields) {
 Answer<HttpResult> CurlHttpForm::Post(const std::string& url, const FormFields& fields) {
   Answer<HttpResult> answer;
   std::string body = Encode(fields);
-  {
-    std::lock_guard lock(workers_->mutex);
-    ++workers_->running;
-  }
-  std::thread([answer, url, body, toMain = toMain_, options = options_, workers = workers_]() mutable {
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread worker([answer, url, body, toMain = toMain_, options = options_, workers = workers_, done]() mutable {
     HttpResult result;
     CURL* curl = curl_easy_init();
     if (curl) {
@@ -138,9 +157,9 @@ Answer<HttpResult> CurlHttpForm::Post(const std::string& url, const FormFields& 
       result.problem = HttpProblem::Other;
     }
     toMain([answer, result]() mutable { answer.Set(result); });
-    std::lock_guard lock(workers->mutex);
-    if (--workers->running == 0) workers->idle.notify_all();
-  }).detach();
+    *done = true;
+  });
+  workers_->Add(std::move(worker), std::move(done));
   return answer;
 }
 

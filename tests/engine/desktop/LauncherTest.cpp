@@ -2,9 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/desktop/Launcher.h"
 #include "tests/support/TempDir.h"
@@ -34,6 +36,15 @@ bool Alive(const std::string& pidFile) {
   return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
 }
 
+// A SIGKILL is delivered asynchronously: on a busy machine the killed program may run a moment longer.
+bool GoneSoon(const std::string& pidFile) {
+  for (int i = 0; i < 500; ++i) {
+    if (!Alive(pidFile)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 }  // namespace
 
 // A helper that should answer at once but hangs is killed after its time, with what it started.
@@ -44,10 +55,10 @@ TEST(Launcher, AHelperPastItsTimeOutIsKilledWithItsGroup) {
   EXPECT_TRUE(r.started);
   EXPECT_TRUE(r.timedOut);
   EXPECT_EQ(r.exitCode, -1);
-  EXPECT_FALSE(Alive(dir.File("pid")));
-  EXPECT_FALSE(Alive(dir.File("child")));
+  EXPECT_TRUE(GoneSoon(dir.File("pid")));
+  EXPECT_TRUE(GoneSoon(dir.File("child")));
   EXPECT_FALSE(engine::RunForOutput({stuck}, nullptr, 100)) << "no output is taken from a helper that hung";
-  EXPECT_FALSE(Alive(dir.File("pid")));
+  EXPECT_TRUE(GoneSoon(dir.File("pid")));
   engine::RunResult quick = engine::Run({"/bin/sh", "-c", "echo hi; exit 3"}, 5000);
   EXPECT_FALSE(quick.timedOut);
   EXPECT_EQ(quick.exitCode, 3);
