@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PluralCase{GameLanguage::English, 2, 1, "Imported 2 truths and 1 dare"},
                       PluralCase{GameLanguage::English, 1, 0, "Imported 1 truth and 0 dares"},
                       PluralCase{GameLanguage::Spanish, 1, 3, "Importado: 1 verdad y 3 retos"},
-                      PluralCase{GameLanguage::French, 0, 2, "Importé : 0 vérité et 2 défis"},
+                      PluralCase{GameLanguage::French, 0, 2, "Importé\u00a0: 0 vérité et 2 actions"},
                       PluralCase{GameLanguage::Russian, 1, 3, "Импортировано: 1 вопрос и 3 задания"},
                       PluralCase{GameLanguage::Russian, 11, 22, "Импортировано: 11 вопросов и 22 задания"},
                       PluralCase{GameLanguage::Russian, 21, 5, "Импортировано: 21 вопрос и 5 заданий"},

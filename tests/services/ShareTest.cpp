@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShareTextCase{"es_ES", "Un reto para ti|¡Te desafío en BRINDALIA! - https://store.example/b"},
                       ShareTextCase{"de_DE", "Eine Aufgabe für dich|Ich fordere dich bei BRINDALIA heraus! - https://store.example/b"},
                       ShareTextCase{"ru_RU", "Вызов для тебя|Бросаю тебе вызов в BRINDALIA! - https://store.example/b"},
-                      ShareTextCase{"fr_FR", "Un défi pour toi|Je te défie sur BRINDALIA ! - https://store.example/b"}));
+                      ShareTextCase{"fr_FR", "Une action pour toi|Je te défie sur BRINDALIA\u00a0! - https://store.example/b"}));
 
 // The card's picture is the card as it reads, without its pass, share and done controls.
 TEST(GameSharing, TheCardsPictureLeavesOutItsControls) {

@@ -77,7 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         "forfeits/es.json: missing",
         "blocks/en/retoBorrachosIngle.txt entry 65: 4 dares of one idea (\"clap host\", 3 at most), also "
         "blocks/en/retoBorrachosIngle.txt entry 66, blocks/en/retoBorrachosIngle.txt entry 67, "
-        "blocks/en/retoBorrachosIngle.txt entry 68"));
+        "blocks/en/retoBorrachosIngle.txt entry 68",
+        "labels/game.json game.win en: not the register of the game (\" thou \"): \"Thou hast won\"",
+        "labels/game.json game.win fr: French sets a no-break space before ? ! : ; and inside « »: \"Gagné !\""));
+
+TEST(ContentLint, FrenchLabelsKeepTheirSpacesAndLinksAndClocksTheirColons) {
+  EXPECT_EQ(Broken().out.find("game.link"), std::string::npos) << Broken().out;
+}
 
 TEST(ContentLint, TitlesAreToldFromPrompts) {
   for (const char* title :

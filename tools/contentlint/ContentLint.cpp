@@ -106,6 +106,7 @@ struct LintWords {
   std::map<std::string, std::vector<std::string>> never;
   // The idea of a dare: its first words once these are left out (frame words; numbers, body parts, times).
   std::set<std::string> ideaStop, ideaVary;
+  std::vector<std::string> labelNever;  // words of another register or audience, in the labels
   bool loaded = false;
 };
 
@@ -241,6 +242,7 @@ LintWords ReadLintWords(const std::string& dir, GameLanguage lang, const std::fu
     readList(doc, key, list);
     set->insert(list.begin(), list.end());
   }
+  if (doc.contains("labelNever")) readList(doc, "labelNever", words.labelNever);
   auto never = doc.find("never");
   if (never == doc.end() || !never->is_object()) problem(relative, "no \"never\" lists");
   else
@@ -360,6 +362,7 @@ class Checker {
     Couples(lang);
     Forms(lang);
     Presets(lang);
+    Labels(lang);
   }
 
   void Decks(GameLanguage lang, std::vector<PoolEntry>& pool, std::vector<PoolEntry>& dares) {
@@ -607,6 +610,50 @@ class Checker {
     if (!fs::exists(dir_ + "/" + CouplesPresetsPath(lang))) return;
     Lists(lang, table, CouplesPresetsPath(lang), true);
     Exact(true, lang, table, CouplesPresetsPath(lang));
+  }
+
+  // The labels of the language in its one register, and French with a no-break space before ? ! : ;
+  // and inside « » (not in "://" nor between digits).
+  void Labels(GameLanguage lang) {
+    std::error_code ec;
+    if (!fs::is_directory(dir_ + "/labels", ec)) return;
+    std::vector<fs::path> files;
+    for (const auto& f : fs::directory_iterator(dir_ + "/labels", ec))
+      if (f.path().extension() == ".json") files.push_back(f.path());
+    std::sort(files.begin(), files.end());
+    const std::string code(LanguageCode(lang));
+    for (const fs::path& file : files) {
+      auto text = ReadTextFile(file.string());
+      nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+      if (!doc.is_object()) continue;  // the game's label reader names it
+      for (const auto& [key, texts] : doc.items()) {
+        if (!texts.is_object() || !texts.contains(code) || !texts[code].is_string()) continue;
+        std::string label = texts[code].get<std::string>(), at = "labels/" + file.filename().string() + " " + key + " " + code;
+        Matched m = MatchForm(label);
+        for (const std::string& w : words_.labelNever)
+          if (m.lower.find(w) != std::string::npos || m.spaced.find(w) != std::string::npos) {
+            Problem(at, "not the register of the game (\"" + w + "\"): " + Quote(label));
+            break;
+          }
+        if (lang == GameLanguage::French && !FrenchSpacing(label))
+          Problem(at, "French sets a no-break space before ? ! : ; and inside « »: " + Quote(label));
+      }
+    }
+  }
+
+  static bool FrenchSpacing(const std::string& text) {
+    auto cps = engine::DecodeUtf8(text);
+    auto nbsp = [](char32_t c) { return c == 0xA0 || c == 0x202F; };
+    auto digit = [](char32_t c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+      char32_t c = cps[i];
+      if (c == ':' && ((i + 2 < cps.size() && cps[i + 1] == '/' && cps[i + 2] == '/') ||
+                       (i > 0 && i + 1 < cps.size() && digit(cps[i - 1]) && digit(cps[i + 1]))))
+        continue;
+      if ((c == '?' || c == '!' || c == ':' || c == ';' || c == 0xBB) && (i == 0 || !nbsp(cps[i - 1]))) return false;
+      if (c == 0xAB && (i + 1 >= cps.size() || !nbsp(cps[i + 1]))) return false;
+    }
+    return true;
   }
 
   // No more than kIdeaFamily dares of one idea: the same verb and object, whatever the number, the body
