@@ -24,7 +24,12 @@
 
 namespace {
 
+// The address sanitizer's shadow memory and quarantine add some 200 MB to any run of the game.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMostResidentKb = 1000 * 1024;
+#else
 constexpr long kMostResidentKb = 600 * 1024;
+#endif
 
 struct Planted {
   std::string key;
