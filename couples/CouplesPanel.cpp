@@ -121,15 +121,7 @@ void Follow(Object& o, std::function<void(bool any)> apply) { o.Add<FollowCouple
 void KeysByKind(Label& label, std::string pairs, std::string any) {
   Follow(label.GetObject(), [&label, pairs = std::move(pairs), any = std::move(any)](bool anyCouple) {
     TraductorMult& words = *label.GetObject().Get<TraductorMult>();
-    const auto& t = LabelTable::Shipped(ResourceDir() + "/content").Get(anyCouple ? any : pairs);
-    words.Españols = t[0];
-    words.Ingless = t[1];
-    words.Portugues = t[2];
-    words.Frances = t[3];
-    words.Italiano = t[4];
-    words.Indonesio = t[5];
-    words.Ruso = t[6];
-    words.Aleman = t[7];
+    words.SetTexts(LabelTable::Shipped(ResourceDir() + "/content").Get(anyCouple ? any : pairs));
     words.Start();
   });
 }

@@ -22,17 +22,21 @@ void TraductorMult::Start() {
   }
 }
 
+void TraductorMult::SetTexts(const LabelTable::Texts& t) {
+  Españols = t[0];
+  Ingless = t[1];
+  Portugues = t[2];
+  Frances = t[3];
+  Italiano = t[4];
+  Indonesio = t[5];
+  Ruso = t[6];
+  Aleman = t[7];
+}
+
 TraductorMult& Translate(engine::Label& label, const std::string& key) {
   const auto& t = LabelTable::Shipped(ResourceDir() + "/content").Get(key);
   auto& tr = label.GetObject().Add<TraductorMult>();
-  tr.Españols = t[0];
-  tr.Ingless = t[1];
-  tr.Portugues = t[2];
-  tr.Frances = t[3];
-  tr.Italiano = t[4];
-  tr.Indonesio = t[5];
-  tr.Ruso = t[6];
-  tr.Aleman = t[7];
+  tr.SetTexts(t);
   tr.TextGeneral = &label;
   label.text = t[1];
   return tr;

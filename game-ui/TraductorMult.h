@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "game-state/GameLanguage.h"
+#include "game-ui/LabelTable.h"
 
 namespace engine {
 class Label;
@@ -16,6 +17,8 @@ class TraductorMult : public engine::Behaviour {
   std::string Españols, Ingless, Portugues, Frances, Italiano, Indonesio, Ruso, Aleman;
   engine::Label* TextGeneral = nullptr;
 
+  // The eight texts of a label key, in the table's order of languages.
+  void SetTexts(const LabelTable::Texts& t);
   void Start() override;
 };
 
