@@ -192,9 +192,12 @@ TEST_P(PushHostile, TheClientStaysWithinItsBoundsAndGoesOn) {
   ASSERT_TRUE(server.WaitForRequests(2));
   // At most the bound, and the token request's own answer when the second stream was quicker than us.
   EXPECT_LE(tasks.Count(), static_cast<std::size_t>(SsePush::kMostPending) + 1) << "answers piled up";
-  for (std::size_t seen = 0; !token.Ready(); seen = tasks.Count()) {
-    ASSERT_TRUE(tasks.WaitFor(seen + 1));
+  // Counted before running, so that an answer coming in while the others run is waited for no longer.
+  for (;;) {
+    std::size_t seen = tasks.Count();
     tasks.RunAll();
+    if (token.Ready()) break;
+    ASSERT_TRUE(tasks.WaitFor(seen + 1));
   }
   EXPECT_EQ(token.Value().token, "after");
   EXPECT_TRUE(Log::Contains(GetParam().logged)) << GetParam().logged;
