@@ -93,6 +93,16 @@ void BuildVibration(Object& card, setting& s, SoundClick& click) {
   s.btvibrateM = &on;
 }
 
+// A switch's place at the row's end: a clear area that takes the tap, and its button.
+Object& SwitchSlot(Object& row, const std::string& name) {
+  Object& sw = row.AddChild(name, RightSlot(130, {180, 88}));
+  Panel& hit = sw.Add<Panel>();
+  hit.color = {0, 0, 0, 0};
+  hit.raycastTarget = true;
+  sw.Add<Button>();
+  return sw;
+}
+
 // One face of the sound switch: a track, its knob at one end and the state's icon at the other.
 Object& SwitchFace(Object& sw, const std::string& name, bool on, const char* onIcon = "icons/sound_on.svg",
                    const char* offIcon = "icons/sound_off.svg") {
@@ -117,11 +127,8 @@ Object& SwitchFace(Object& sw, const std::string& name, bool on, const char* onI
 
 void BuildSoundSwitch(Object& card, Soundcontrol& control, SoundClick& click) {
   Object& row = Row(card, "Control de sonido", 570, "settings.music");
-  Object& sw = row.AddChild("Sound Switch", RightSlot(130, {180, 88}));
-  Panel& hit = sw.Add<Panel>();
-  hit.color = {0, 0, 0, 0};
-  hit.raycastTarget = true;
-  Button& b = sw.Add<Button>();
+  Object& sw = SwitchSlot(row, "Sound Switch");
+  Button& b = *sw.Get<Button>();
   control.SoundOn = &SwitchFace(sw, "SoundOn", true);
   control.SoundOff = &SwitchFace(sw, "SoundOff", false);
   b.AddListener([&control] { control.SiwchSound(); });
@@ -149,11 +156,8 @@ class FairTurnsSwitch : public Behaviour {
 
 void BuildFairTurns(Object& card, SoundClick& click) {
   Object& row = Row(card, "Control de turnos", 735, "settings.fairTurns");
-  Object& sw = row.AddChild("Turnos Switch", RightSlot(130, {180, 88}));
-  Panel& hit = sw.Add<Panel>();
-  hit.color = {0, 0, 0, 0};
-  hit.raycastTarget = true;
-  Button& b = sw.Add<Button>();
+  Object& sw = SwitchSlot(row, "Turnos Switch");
+  Button& b = *sw.Get<Button>();
   auto& fair = sw.Add<FairTurnsSwitch>();
   fair.onFace = &SwitchFace(sw, "TurnosOn", true, "icons/check.svg", "icons/players.svg");
   fair.offFace = &SwitchFace(sw, "TurnosOff", false, "icons/check.svg", "icons/spin.svg");
