@@ -296,9 +296,8 @@ TEST_P(ScreenWalk, TheBottleGame) {
   });
 }
 
-// The couples panel and round: their looks are the couples game's own, and wait for its high contrast and
-// larger text (scripts/walk-screens.sh walks them already).
-TEST_P(ScreenWalk, DISABLED_TheCouplesGame) {
+// The couples panel's pages and the couples round.
+TEST_P(ScreenWalk, TheCouplesGame) {
   Walk([&] {
     {
       CouplesMenu m(c_.locale);
