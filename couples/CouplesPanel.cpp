@@ -51,9 +51,34 @@ constexpr int kMaxName = 20;
 constexpr Vec2 kRowSize{290, 62};
 constexpr float kRowGap = 8;
 
-constexpr Color kWomanTop = Color::Hex(0xFF8FAB), kWomanBottom = Color::Hex(0xC2185B);
-constexpr Color kManTop = Color::Hex(0x6EC6FF), kManBottom = Color::Hex(0x1C5DB8);
-constexpr Color kDaringTop = Color::Hex(0xFF7A7E), kDaringBottom = Color::Hex(0xD9363C);
+// The two lists' accents, as texts and outlines on the dark card.
+constexpr Color kWomanTop = Color::Hex(0xFF8FAB), kManTop = Color::Hex(0x6EC6FF);
+
+// A fill under a text: from its top to its bottom dark enough for white text at 4.5:1, and its high
+// contrast form (deep, under white text at 7:1 or more, outlined in white).
+struct Fill {
+  Color top, bottom, deep;
+};
+constexpr Fill kWomanFill{Color::Hex(0xD6246A), Color::Hex(0xB0124F), Color::Hex(0x5C0A2E)};
+constexpr Fill kManFill{Color::Hex(0x2A73C9), Color::Hex(0x1C5DB8), Color::Hex(0x0A2A5E)};
+constexpr Fill kDaringFill{Color::Hex(0xCC3338), Color::Hex(0xA8252A), Color::Hex(0x7A0A0E)};
+constexpr Fill kAnyFill{Color::Hex(0x8E4FE0), Color::Hex(0x5B2A9E), Color::Hex(0x3A1452)};
+// A bright fill under dark text.
+constexpr Fill kTurnsFill{Color::Hex(0xFFD84D), Color::Hex(0xC79A00), Color::Hex(0xFFD84D)};
+
+// Paints a panel in a fill and its text (if any) in the ink that reads on it.
+void Paint(Panel& p, Label* text, const Fill& fill) {
+  const Theme& t = Theme::Current();
+  p.topColor = t.highContrast ? fill.deep : fill.top;
+  p.color = t.highContrast ? fill.deep : fill.bottom;
+  if (t.highContrast) {
+    p.borderWidth = 3;
+    p.borderColor = t.text;
+  }
+  if (!text) return;
+  text->style.color = t.InkOn(p.color);
+  text->style.shadowOffset = text->style.color == t.textDark ? Vec2{0, 0} : Vec2{0, -2};
+}
 
 // A point of a page, from its top edge.
 RectLayout FromTop(float x, float fromTop, Vec2 size) { return RectLayout::At({0.5f, 1}, size, {x, -fromTop}); }
@@ -67,14 +92,24 @@ std::string Text(Object& anywhere, const std::string& key) {
 }
 
 // A pill that is either picked (in its colours) or not (a ghost outline).
-void Pick(Button* b, bool picked, Color top, Color bottom) {
+void Pick(Button* b, bool picked, const Fill& fill) {
   if (!b) return;
   auto* p = b->GetObject().Get<Panel>();
   if (!p) return;
-  p->topColor = picked ? top : Color{1, 1, 1, 0.10f};
-  p->color = picked ? bottom : Color{1, 1, 1, 0.05f};
-  p->borderWidth = picked ? 0 : 2;
-  p->shadowSize = picked ? Theme::Current().shadow * 0.6f : 0;
+  const Theme& t = Theme::Current();
+  p->shadowSize = picked ? t.shadow * 0.6f : 0;
+  if (picked) {
+    Paint(*p, ButtonText(b->GetObject()), fill);
+    if (!t.highContrast) p->borderWidth = 0;
+    return;
+  }
+  p->topColor = Color{1, 1, 1, 0.10f};
+  p->color = Color{1, 1, 1, 0.05f};
+  p->borderWidth = t.highContrast ? 3 : 2;
+  if (Label* text = ButtonText(b->GetObject())) {
+    text->style.color = t.text;
+    text->style.shadowOffset = {0, -2};
+  }
 }
 
 // A tab of the segmented bar: the open one raised and outlined in gold, the others flat.
@@ -177,12 +212,11 @@ class CoupleColumns : public Behaviour {
 
 Object& MakeListRow(Object& parent, std::string name, bool woman, SoundClick& click) {
   const Theme& t = Theme::Current();
-  Panel& face = MakePanel(parent, std::move(name), RectLayout::At({0.5f, 1}, kRowSize), woman ? kWomanBottom : kManBottom,
-                          kRowSize.y / 2);
-  face.topColor = (woman ? kWomanTop : kManTop).WithAlpha(0.95f);
+  Panel& face = MakePanel(parent, std::move(name), RectLayout::At({0.5f, 1}, kRowSize), t.surface, kRowSize.y / 2);
   face.shadowSize = 6;
   Object& row = face.GetObject();
   Label& label = MakeLabel(row, "Nombre", RectLayout::Inset(24, 6, 64, 6), "", 28, t.text, true, HAlign::Left);
+  Paint(face, &label, woman ? kWomanFill : kManFill);
   label.style.wrap = false;
   label.style.minSize = 18;
   label.style.shadowOffset = {0, -2};
@@ -271,10 +305,7 @@ void BuildNamesPage(Object& page, CouplesPanel& panel, SoundClick& click) {
   PlaceholderByKind(*editor.inputH, "couples.man.placeholder", "couples.name.placeholder");
   Button& addM = MakeIconButton(page, "Añadir Mujer", FromTop(-42, 112, {72, 72}), "icons/plus.svg", ButtonStyle::Primary);
   Button& addH = MakeIconButton(page, "Añadir Hombre", FromTop(268, 112, {72, 72}), "icons/plus.svg", ButtonStyle::Primary);
-  if (auto* p = addH.GetObject().Get<Panel>()) {
-    p->topColor = kManTop;
-    p->color = kManBottom;
-  }
+  if (auto* p = addH.GetObject().Get<Panel>()) Paint(*p, nullptr, kManFill);
   OnTap(addM, &click, [&editor] { editor.AñadirM(); });
   OnTap(addH, &click, [&editor] { editor.AñadirH(); });
   OnEnter(*editor.inputM, addM, [&editor] { editor.AñadirM(); });
@@ -375,17 +406,22 @@ Object& BuildClearQuestion(Object& root, AñadirHyM& quick, SoundClick& click) {
   return modal.root;
 }
 
-// The switch's unchosen side steps back.
+// The switch's chosen side in its colours, the other a ghost whose text still reads: it is a control.
 class QuickSwitchLook : public Behaviour {
  public:
   AñadirHyM* quick = nullptr;
-  CanvasGroup* women = nullptr;
-  CanvasGroup* men = nullptr;
+  Button* women = nullptr;
+  Button* men = nullptr;
   void LateUpdate() override {
     if (!quick || !women || !men) return;
-    women->alpha = quick->HyM ? 1.0f : 0.45f;
-    men->alpha = quick->HyM ? 0.45f : 1.0f;
+    if (shown_ == static_cast<int>(quick->HyM)) return;
+    shown_ = quick->HyM;
+    Pick(women, quick->HyM, kWomanFill);
+    Pick(men, !quick->HyM, kManFill);
   }
+
+ private:
+  int shown_ = -1;
 };
 
 void BuildQuickPage(Object& page, Object& root, CouplesPanel& panel, SoundClick& click) {
@@ -406,16 +442,14 @@ void BuildQuickPage(Object& page, Object& root, CouplesPanel& panel, SoundClick&
   };
   Button& women = MakeTextButton(page, "Button Change Mujer", FromTop(-150, 46, {280, 72}), "couples.women");
   KeysByKind(women, "couples.women", "couples.team1");
-  Pick(&women, true, kWomanTop, kWomanBottom);
   pulse(women.GetObject());
   Button& men = MakeTextButton(page, "Button Change Hombre", FromTop(150, 46, {280, 72}), "couples.men");
   KeysByKind(men, "couples.men", "couples.team2");
-  Pick(&men, true, kManTop, kManBottom);
   pulse(men.GetObject());
   auto& look = page.AddChild("Vista Interruptor").Add<QuickSwitchLook>();
   look.quick = &quick;
-  look.women = &women.GetObject().Add<CanvasGroup>();
-  look.men = &men.GetObject().Add<CanvasGroup>();
+  look.women = &women;
+  look.men = &men;
   OnTap(women, &click, [&quick] { quick.CambiarAMujer(); });
   OnTap(men, &click, [&quick] { quick.CambiarAHombre(); });
 
@@ -473,11 +507,11 @@ class CoupleKindLook : public Behaviour {
   Object* turnsAlways = nullptr;
   void LateUpdate() override {
     bool anyCouple = AnyCouple(Prefs());
-    Pick(pairs, !anyCouple, Color::Hex(0xFF5C95), Theme::Current().primaryDeep);
-    Pick(any, anyCouple, Color::Hex(0xB47CFF), Color::Hex(0x5B2A9E));
+    Pick(pairs, !anyCouple, kWomanFill);
+    Pick(any, anyCouple, kAnyFill);
     if (turns && turns->GetObject().ActiveSelf() == anyCouple) turns->GetObject().SetActive(!anyCouple);
     if (turnsAlways && turnsAlways->ActiveSelf() != anyCouple) turnsAlways->SetActive(anyCouple);
-    Pick(turns, Prefs().GetInt(keys::alternarPareja) == 1, Color::Hex(0xFFD84D), Color::Hex(0xC79A00));
+    Pick(turns, Prefs().GetInt(keys::alternarPareja) == 1, kTurnsFill);
   }
 };
 
@@ -572,7 +606,7 @@ void PromptSlot(Object& list, int n, bool dare, InputPareja& setup, const std::s
   field.style.size = 22;
   // The preset shows in the field while nothing is typed over it.
   Label& shown = MakeLabel(field.GetObject(), (dare ? "PRP" : "PVP") + number, RectLayout::Inset(18, 4, 18, 4),
-                           placeholder, 22, t.textMuted.WithAlpha(0.75f), false, HAlign::Left);
+                           placeholder, 22, t.textMuted, false, HAlign::Left);
   shown.style.wrap = false;
   shown.style.minSize = 14;
   (dare ? setup.iRP : setup.iVP)[n] = &field;
@@ -727,8 +761,8 @@ void CouplesPanel::ShowPage(int which) {
 
 void CouplesPanel::SetLevel(int value) {
   level = value == couples::Daring ? couples::Daring : couples::Normal;
-  Pick(normalChip, level == couples::Normal, Color::Hex(0xFF5C95), Theme::Current().primaryDeep);
-  Pick(daringChip, level == couples::Daring, kDaringTop, kDaringBottom);
+  Pick(normalChip, level == couples::Normal, kWomanFill);
+  Pick(daringChip, level == couples::Daring, kDaringFill);
   if (quickNormal) quickNormal->SetActive(level == couples::Normal);
   if (quickDaring) quickDaring->SetActive(level == couples::Daring);
 }

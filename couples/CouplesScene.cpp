@@ -58,7 +58,11 @@ void Recolor(Button& b, Color top, Color bottom, Color deep) {
       p->borderColor = th.text;
     }
   }
-  if (Label* text = ButtonText(b.GetObject()); text && th.highContrast) text->style.color = th.text;
+  // On the bright cyan white would not read even at the choice's size: its text is dark there.
+  if (Label* text = ButtonText(b.GetObject())) {
+    text->style.color = th.highContrast ? th.text : th.InkOn(bottom);
+    if (text->style.color == th.textDark) text->style.shadowOffset = {0, 0};
+  }
 }
 
 // What the table shows between the names and the controls: a line that says what to do, or the drawn

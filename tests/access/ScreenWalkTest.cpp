@@ -249,6 +249,11 @@ TEST_P(ScreenWalk, TheBottleGame) {
     BottleGame g(s);
     g.h.AdvanceGame(1);
     Screen(g.h, "table");
+    g.h.Tap("Button Barajas");
+    g.h.AdvanceGame(2);
+    Screen(g.h, "decks");
+    g.h.Back();
+    g.h.AdvanceGame(1);
     g.SpinToChoice();
     g.h.AdvanceGame(1);
     Screen(g.h, "choice");
@@ -296,9 +301,8 @@ TEST_P(ScreenWalk, TheBottleGame) {
   });
 }
 
-// The couples panel and round: their looks are the couples game's own, and wait for its high contrast and
-// larger text (scripts/walk-screens.sh walks them already).
-TEST_P(ScreenWalk, DISABLED_TheCouplesGame) {
+// The couples panel's pages and the couples round.
+TEST_P(ScreenWalk, TheCouplesGame) {
   Walk([&] {
     {
       CouplesMenu m(c_.locale);
