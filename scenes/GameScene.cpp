@@ -190,6 +190,14 @@ void Bottle(Parts& p) {
   glow.GetObject().Add<SegirBotte>().Botella = &bottle;
 }
 
+// The name of a top bar icon, under the icon whose centre is `x` from the right edge.
+void IconName(Object& root, std::string name, float x, const char* key) {
+  const Theme& t = Theme::Current();
+  Label& caption = MakeCaption(root, std::move(name), RectLayout::At({1, 1}, {106, 30}, {x, -134}), key, 20, t.textMuted, true);
+  caption.style.wrap = false;
+  caption.style.minSize = 16;
+}
+
 void TopBar(Parts& p, int modeCode) {
   const Theme& t = Theme::Current();
   Object& root = *p.root;
@@ -211,6 +219,10 @@ void TopBar(Parts& p, int modeCode) {
   shuffle.raycastTarget = true;
   shuffle.GetObject().Add<Button>().AddListener([&p] { p.deckDrawer->SetActive(true); });
 
+  // An icon alone does not say what it does: each of the two says it under itself.
+  IconName(root, "Nombre Botella", -70, "game.bottle_icon");
+  IconName(root, "Nombre Barajas", -180, "game.decks_icon");
+
   Image& mix = MakeImage(root, "Icono Mix", RectLayout::At({0, 1}, {92, 92}, {180, -70}), "decks/mix.svg");
   p.mix = &mix.GetObject().Add<MixData>();
   Images& images = *root.GetScene().GetEngine().GetPlatform().images;
@@ -221,7 +233,7 @@ void TopBar(Parts& p, int modeCode) {
 
 void NamePanel(Parts& p) {
   const Theme& t = Theme::Current();
-  Panel& panel = MakePanel(*p.root, "Panel Nombre", RectLayout::At({0.5f, 1}, {470, 100}, {0, -168}), t.surface.WithAlpha(0.92f), 52);
+  Panel& panel = MakePanel(*p.root, "Panel Nombre", RectLayout::At({0.5f, 1}, {470, 100}, {0, -206}), t.surface.WithAlpha(0.92f), 52);
   panel.shadowSize = 14;
   panel.borderWidth = 2;
   panel.borderColor = t.primary.WithAlpha(0.7f);
@@ -254,7 +266,18 @@ void SpinArea(Parts& p) {
   p.spinButton = &spin.GetObject();
 }
 
-void DeckDrawer(Parts& p) {
+void CurrentDeckBadge(Object& cell, Panel& background) {
+  const Theme& t = Theme::Current();
+  background.color = {1, 1, 1, 0.14f};
+  background.borderWidth = 4;
+  background.borderColor = t.gold;
+  Panel& badge = MakePanel(cell, "Ahora", RectLayout::At({0.5f, 1}, {176, 32}, {0, -22}), t.gold, 16);
+  Label& text = MakeCaption(badge.GetObject(), "Text", RectLayout::Fill(2), "game.now_playing", 19, t.textDark, true);
+  text.style.wrap = false;
+  text.style.minSize = 15;
+}
+
+void DeckDrawer(Parts& p, int modeCode) {
   const Theme& t = Theme::Current();
   Panel* card = nullptr;
   Object& drawer = ModalCard(*p.root, "Panel Barajas", {660, 900}, &card);
@@ -269,16 +292,17 @@ void DeckDrawer(Parts& p) {
   struct Entry {
     const char* art;
     const char* key;
+    int code;
     void (FbuttonGame::*op)();
   };
-  const Entry entries[] = {{"atrevido", "deck.atrevido", &FbuttonGame::ModoATrevido},
-                           {"divertido", "deck.divertido", &FbuttonGame::ModoDivertido},
-                           {"caliente", "deck.caliente", &FbuttonGame::ModoCaliente},
-                           {"sexuales", "deck.sexuales", &FbuttonGame::ModoSexuales},
-                           {"suaves", "deck.suaves", &FbuttonGame::ModoSuave},
-                           {"picantes", "deck.picantes", &FbuttonGame::ModoPicante},
-                           {"locos", "deck.locos", &FbuttonGame::ModoLoco},
-                           {"mix", "deck.mix", &FbuttonGame::ModoMix}};
+  const Entry entries[] = {{"atrevido", "deck.atrevido", mode::Atrevido, &FbuttonGame::ModoATrevido},
+                           {"divertido", "deck.divertido", mode::Divertido, &FbuttonGame::ModoDivertido},
+                           {"caliente", "deck.caliente", mode::Caliente, &FbuttonGame::ModoCaliente},
+                           {"sexuales", "deck.sexuales", mode::Sexuales, &FbuttonGame::ModoSexuales},
+                           {"suaves", "deck.suaves", mode::Suaves, &FbuttonGame::ModoSuave},
+                           {"picantes", "deck.picantes", mode::Picantes, &FbuttonGame::ModoPicante},
+                           {"locos", "deck.locos", mode::Locos, &FbuttonGame::ModoLoco},
+                           {"mix", "deck.mix", mode::Mix, &FbuttonGame::ModoMix}};
   for (const Entry& e : entries) {
     Object& cell = grid.AddChild(std::string("Modo ") + e.art, RectLayout::At({0.5f, 0.5f}, {196, 190}));
     Panel& bg = cell.Add<Panel>();
@@ -286,8 +310,13 @@ void DeckDrawer(Parts& p) {
     bg.cornerRadius = t.radius;
     bg.raycastTarget = true;
     auto& button = cell.Add<Button>();
-    MakeImage(cell, "Icon", RectLayout::At({0.5f, 1}, {124, 124}, {0, -72}), std::string("decks/") + e.art + ".svg");
+    bool current = e.code == modeCode;
+    // The deck in play wears a ring and a badge; its icon gives the badge room.
+    float icon = current ? 96 : 124;
+    MakeImage(cell, "Icon", RectLayout::At({0.5f, 1}, {icon, icon}, {0, current ? -88.0f : -72.0f}),
+              std::string("decks/") + e.art + ".svg");
     MakeCaption(cell, "Name", RectLayout::BottomBand(4, 8, 54), e.key, 27, t.text, true);
+    if (current) CurrentDeckBadge(cell, bg);
     button.AddListener([&p, op = e.op, adults = ForAdults(std::string_view(e.art))] {
       p.adults->Then(adults, [&p, op] {
         (p.buttons->*op)();
@@ -512,7 +541,7 @@ void BuildGameScene(Scene& scene) {
   DrinkChip(p, modeCode);
   p.turn = BuildTurnPanels(*p.root);
   p.endPanels = BuildEndPanels(*p.root, p.end->GetObject());
-  DeckDrawer(p);
+  DeckDrawer(p, modeCode);
   p.adults = &BuildAdultsOnlyPanel(*p.root, nullptr);
   BuildRulesPanels(*p.root);
   p.leavePanel = &BuildLeavePanel(*p.root, [&p] { p.bank->SalirButton(); });

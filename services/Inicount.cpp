@@ -5,6 +5,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/platform/Platform.h"
 #include "game-state/Keys.h"
+#include "game-ui/CalmMoment.h"
 #include "game-ui/LinkOffer.h"
 #include "game-state/StoredLimits.h"
 #include "services/DayString.h"
@@ -34,7 +35,11 @@ void Inicount::ComproCali() {
 }
 
 void Inicount::MostrarPanel() {
-  if (PanelCalifi) PanelCalifi->SetActive(true);
+  if (!PanelCalifi) return;
+  // Never over a panel in use: it waits for a calm moment.
+  auto show = [this] { PanelCalifi->SetActive(true); };
+  if (calm) calm->Await(show);
+  else show();
 }
 
 void Inicount::Calificar() {

@@ -7,16 +7,18 @@
 namespace engine {
 class Object;
 }
+class CalmMoment;
 
 // The rating panel's day counter: each call of ComproCali counts the day if it differs from the last one
 // counted ("OldTime", "IniCounter"); the call that finds the counter at 2 opens the rating panel 5
-// seconds later and starts the count again.
+// seconds later (or, with a panel open then, at the first calm moment after) and starts the count again.
 class Inicount : public engine::Behaviour {
  public:
   std::string NowTime;    // today's day string
   std::string Oldtiempo;  // the stored one
   int IniCount = 0;       // "IniCounter" as ComproCali found it
   engine::Object* PanelCalifi = nullptr;
+  CalmMoment* calm = nullptr;  // when due, the panel waits for it
   std::string storePage;
 
   static constexpr double kDelay = 5;

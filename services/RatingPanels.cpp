@@ -8,6 +8,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 #include "game-ui/BackKey.h"
+#include "game-ui/CalmMoment.h"
 #include "game-ui/MenuWidgets.h"
 #include "game-ui/SoundClick.h"
 #include "game-ui/TapGuard.h"
@@ -50,6 +51,7 @@ appRewie& BuildLikePanel(Object& parent, SoundClick& click, const std::string& s
                          const std::string& shareClass, std::function<void()> onLike) {
   Object& holder = parent.AddChild("Me Gusta", RectLayout::Fill());
   auto& like = holder.Add<appRewie>();
+  like.calm = &holder.Add<CalmMoment>();
   Modal modal = MakeModal(holder, "panelLike", {600, 820});
   modal.root.Add<TapGuard>();
   CloseOnBack(modal);
@@ -87,6 +89,7 @@ Inicount& BuildRatingPanel(Object& parent, SoundClick& click, const std::string&
   const Theme& t = Theme::Current();
   Object& holder = parent.AddChild("Calificacion", RectLayout::Fill());
   auto& counter = holder.Add<Inicount>();
+  counter.calm = &holder.Add<CalmMoment>();
   counter.storePage = storePage;
   holder.AddChild("Contar Dia").Add<CountOnStart>().counter = &counter;
   Modal modal = MakeModal(holder, "PanelCalifi", {620, 900});

@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "game-state/Keys.h"
 #include "game-ui/BackKey.h"
+#include "game-ui/CalmMoment.h"
 
 void appRewie::Start() {
   Prefs().SetInt(keys::countRound, Prefs().GetInt(keys::Rounds) / kRoundsPerCount);
@@ -16,10 +17,13 @@ void appRewie::Start() {
 }
 
 void appRewie::MostrarPanel() {
-  // Never over a panel in use, and at most once per run of the game until it is answered.
-  if (!panelLike || AnyPanelOpen(GetScene())) return;
-  if (!GetEngine().FirstInRun("like")) return;
-  panelLike->SetActive(true);
+  if (!panelLike) return;
+  // Never over a panel in use: it waits for a calm moment. At most once per run until it is answered.
+  auto show = [this] {
+    if (GetEngine().FirstInRun("like")) panelLike->SetActive(true);
+  };
+  if (calm) calm->Await(show);
+  else if (!AnyPanelOpen(GetScene())) show();
 }
 
 void appRewie::ShowTheReview() {

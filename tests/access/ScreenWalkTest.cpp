@@ -249,6 +249,11 @@ TEST_P(ScreenWalk, TheBottleGame) {
     BottleGame g(s);
     g.h.AdvanceGame(1);
     Screen(g.h, "table");
+    g.h.Tap("Button Barajas");
+    g.h.AdvanceGame(2);
+    Screen(g.h, "decks");
+    g.h.Back();
+    g.h.AdvanceGame(1);
     g.SpinToChoice();
     g.h.AdvanceGame(1);
     Screen(g.h, "choice");

@@ -160,3 +160,94 @@ TEST(BottleLook, APairDareAndAForfeit) {
   g.h.AdvanceGame(1);
   EXPECT_TRUE(g.h.SaveScreenshot("game-forfeit-es.png"));
 }
+
+// The two icons beside the round counter say what they are, under themselves, in the players' language,
+// clear of the counter's row and of the name panel below.
+struct IconNameCase {
+  const char* locale;
+  const char* control;
+  const char* caption;
+  const char* text;
+};
+
+class TopBarIcons : public ::testing::TestWithParam<IconNameCase> {};
+
+TEST_P(TopBarIcons, EachSaysWhatItIsUnderItself) {
+  const IconNameCase& c = GetParam();
+  BottleGame::Setup s{{"Ana", "Luis", "Eva"}};
+  s.language = c.locale;
+  BottleGame g(s);
+  g.h.AdvanceGame(1);
+  ASSERT_TRUE(g.h.Visible(c.caption)) << c.control << " has no name";
+  EXPECT_EQ(g.h.Text(c.caption), c.text);
+  auto [iconLow, iconHigh] = Span(*g.h.Find(c.control));
+  auto [low, high] = Span(*g.h.Find(c.caption));
+  EXPECT_LE(high, iconLow) << "the name sits under its icon";
+  EXPECT_GT(high, iconLow - 10) << "and right under it";
+  EXPECT_GE(low, Span(*g.h.Find("Panel Nombre")).second) << "clear of the name panel";
+  engine::Vec2 icon[4], name[4];
+  g.h.Find(c.control)->WorldCorners(icon);
+  g.h.Find(c.caption)->WorldCorners(name);
+  EXPECT_NEAR((name[0].x + name[2].x) / 2, (icon[0].x + icon[2].x) / 2, 1) << "centred on its icon";
+  EXPECT_TRUE(g.h.SaveScreenshot(std::string("game-top-bar-") + c.locale + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TopBarIcons,
+                         ::testing::Values(IconNameCase{"en_US", "Button Barajas", "Nombre Barajas", "Decks"},
+                                           IconNameCase{"en_US", "Button Botella", "Nombre Botella", "Bottle"},
+                                           IconNameCase{"de_DE", "Button Botella", "Nombre Botella", "Flasche"},
+                                           IconNameCase{"ru_RU", "Button Barajas", "Nombre Barajas", "Колоды"},
+                                           IconNameCase{"fr_FR", "Button Botella", "Nombre Botella", "Bouteille"}));
+
+// "Change deck" marks the deck in play, and only that one, with a badge inside its card; a game of the
+// players' own deck has none of the drawer's decks in play.
+struct DrawerCase {
+  const char* locale;
+  int mode;
+  const char* marked;  // the card of the deck in play, or empty
+  const char* badge;
+};
+
+class DeckDrawerMark : public ::testing::TestWithParam<DrawerCase> {};
+
+TEST_P(DeckDrawerMark, TheDeckInPlayWearsABadgeInsideItsCard) {
+  const DrawerCase& c = GetParam();
+  BottleGame::Setup s{{"Ana", "Luis", "Eva"}, c.mode};
+  s.language = c.locale;
+  BottleGame g(s);
+  g.h.Tap("Button Barajas");
+  g.h.AdvanceGame(2);
+  engine::Object& grid = *g.h.Find("Panel Barajas");
+  int badges = 0;
+  for (const char* card : {"Modo atrevido", "Modo divertido", "Modo caliente", "Modo sexuales", "Modo suaves",
+                           "Modo picantes", "Modo locos", "Modo mix"}) {
+    engine::Object* cell = Within(grid, card);
+    ASSERT_TRUE(cell) << card;
+    engine::Object* badge = Within(*cell, "Ahora");
+    if (!badge) continue;
+    ++badges;
+    EXPECT_EQ(std::string(card), c.marked);
+    EXPECT_TRUE(badge->ActiveInHierarchy());
+    EXPECT_EQ(Within(*badge, "Text")->Get<engine::Label>()->text, c.badge);
+    engine::Vec2 b[4], k[4];
+    badge->WorldCorners(b);
+    cell->WorldCorners(k);
+    for (engine::Vec2 corner : b) {
+      EXPECT_GE(corner.x, std::min(k[0].x, k[2].x));
+      EXPECT_LE(corner.x, std::max(k[0].x, k[2].x));
+      EXPECT_GE(corner.y, std::min(k[0].y, k[2].y));
+      EXPECT_LE(corner.y, std::max(k[0].y, k[2].y));
+    }
+    auto [iconLow, iconHigh] = Span(*Within(*cell, "Icon"));
+    EXPECT_LE(iconHigh, Span(*badge).first) << "the badge covers no part of the deck's icon";
+  }
+  EXPECT_EQ(badges, std::string(c.marked).empty() ? 0 : 1);
+  EXPECT_TRUE(g.h.SaveScreenshot(std::string("game-decks-") + c.locale + "-" + std::to_string(c.mode) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, DeckDrawerMark,
+                         ::testing::Values(DrawerCase{"en_US", mode::Caliente, "Modo caliente", "Now playing"},
+                                           DrawerCase{"de_DE", mode::Mix, "Modo mix", "Läuft gerade"},
+                                           DrawerCase{"ru_RU", mode::Locos, "Modo locos", "Сейчас в игре"},
+                                           DrawerCase{"fr_FR", mode::Divertido, "Modo divertido", "En cours"},
+                                           DrawerCase{"en_US", mode::Anadir, "", ""}));

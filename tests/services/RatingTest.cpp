@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game-state/Config.h"
+#include "game-ui/CalmMoment.h"
 #include "game-ui/TapGuard.h"
 #include "services/DayString.h"
 #include "audio/SoundObjects.h"
@@ -230,6 +231,52 @@ TEST(LikePanel, NeverOverAnOpenPanelAndOncePerRun) {
   h.AdvanceGame(9.1);
   EXPECT_FALSE(h.Visible("panelLike")) << "before: it came back at every visit";
 }
+
+// A prompt that comes by itself never opens over a panel in use, and does not give up either: it opens
+// once the players have closed everything and a calm moment has passed (before: the like question was
+// dropped for the visit, and the rating panel opened over whatever was open).
+struct CalmCase {
+  const char* prompt;  // the prompt's panel
+  double due;          // game seconds after the menu starts
+  const char* busy;    // the panel open meanwhile; empty: one that opens by itself
+};
+
+class PromptsWaitForACalmMoment : public ::testing::TestWithParam<CalmCase> {};
+
+TEST_P(PromptsWaitForACalmMoment, NeverOverAPanelAndLaterOnceAllIsCalm) {
+  const CalmCase& c = GetParam();
+  Harness h;
+  bool like = std::string(c.prompt) == "panelLike";
+  h.Prefs().SetInt(keys::Rounds, like ? 10 : 0);
+  h.Prefs().SetInt(keys::Descarga, std::string(c.busy).empty() ? 0 : 1);  // the promotion is due, or not
+  if (!like) {
+    h.Prefs().SetInt(keys::IniCounter, 2);
+    h.Prefs().SetString(keys::OldTime, "x");
+  }
+  h.Platform().browserOpens = false;
+  LoadMenu(h);
+  std::string busy = std::string(c.busy).empty() ? "PanelGameDowload" : c.busy;
+  if (!std::string(c.busy).empty()) h.Find(busy)->SetActive(true);
+  h.AdvanceGame(1);
+  ASSERT_TRUE(h.Visible(busy));
+  h.AdvanceGame(c.due + 2);
+  EXPECT_FALSE(h.Visible(c.prompt)) << "over " << busy;
+  ASSERT_TRUE(h.Visible(busy));
+  h.Back();  // the players close it
+  h.AdvanceGame(CalmMoment::kCalmSeconds / 2);
+  EXPECT_FALSE(h.Visible(busy));
+  EXPECT_FALSE(h.Visible(c.prompt)) << "not the moment " << busy << " closes";
+  h.AdvanceGame(CalmMoment::kCalmSeconds);
+  EXPECT_TRUE(h.Visible(c.prompt)) << "once all is calm after " << busy;
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PromptsWaitForACalmMoment,
+                         ::testing::Values(CalmCase{"panelLike", appRewie::kDelay, "Panel Settings"},
+                                           CalmCase{"panelLike", appRewie::kDelay, ""},
+                                           CalmCase{"panelLike", appRewie::kDelay, "Panel Enlace"},
+                                           CalmCase{"panelLike", appRewie::kDelay, "Panel Jugadores"},
+                                           CalmCase{"PanelCalifi", Inicount::kDelay, "Panel Settings"},
+                                           CalmCase{"PanelCalifi", Inicount::kDelay, "Panel Enlace"}));
 
 TEST(LikePanel, ItsYesAsksForTheReviewOnceEvenWhenTheRequestFails) {
   for (int error : {0, 3}) {
