@@ -178,6 +178,7 @@ void Background(Table& t) {
   fx.spin = {-20, 20};
   fx.emitArea = {700, 1200};
   fx.playOnStart = true;
+  fx.frameRate = 15;  // they drift a pixel a step: no need to draw the table at every frame
 }
 
 Animation& TopBar(Table& t) {
@@ -265,6 +266,7 @@ NameCard BuildNameCard(Object& root, const char* object, const char* avatarName,
   throb.tweens = {Tween::Scale(1.0f, 1.04f, GameSeconds(0.18f), Ease::InOutSine),
                   Tween::Rotate(-1.2f, 1.2f, GameSeconds(0.18f), Ease::InOutSine)};
   card.drawing->AddClip(throb);
+  card.drawing->steps.rate = 30;  // the names flash slower than that
   card.picked = &o.Add<Animation>();
   AnimationClip pop;
   pop.tweens = {Tween::Scale(1.22f, 1.0f, GameSeconds(0.55f), Ease::OutBack), Tween::Rotate(0, 0, GameSeconds(0.55f))};

@@ -1,6 +1,9 @@
 #include "game-ui/MenuWidgets.h"
 
+#include <algorithm>
+
 #include "game-ui/SoundClick.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -9,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/SharedTextSize.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Theme.h"
 #include "game-ui/PlayOnShow.h"
@@ -82,10 +87,54 @@ Label& ModalTitle(Object& card, const std::string& key, float fromTop, float wid
   return l;
 }
 
+namespace {
+
+// With larger text a card's body needs more room: the body grows downward by what its longest text (in
+// any language) needs at the larger size, what lies under it from the top moves down as much, and the
+// card grows to hold it. Done once the card is complete.
+class RoomForLargerText : public Behaviour {
+ public:
+  void Start() override {
+    float extra = Needed() - GetObject().Size().y;
+    Object* card = GetObject().Parent();
+    if (extra <= 0 || !card) return;
+    RectLayout& body = GetObject().layout;
+    for (auto& sibling : card->Children()) {
+      RectLayout& l = sibling->layout;
+      bool fromTop = l.anchorMin.y == 1 && l.anchorMax.y == 1;
+      if (sibling.get() == &GetObject() || !fromTop || l.offsetMax.y > body.offsetMin.y + 0.5f) continue;
+      l.offsetMin.y -= extra;
+      l.offsetMax.y -= extra;
+    }
+    body.offsetMin.y -= extra;
+    card->layout.offsetMin.y -= extra / 2;
+    card->layout.offsetMax.y += extra / 2;
+  }
+
+ private:
+  float Needed() {
+    auto* words = GetObject().Get<TraductorMult>();
+    if (Theme::Current().textScale <= 1 || !words || !words->TextGeneral) return 0;
+    const Label& label = *words->TextGeneral;
+    TextStyle full = ShownStyle(label.style);
+    full.minSize = full.size;
+    int width = static_cast<int>(GetObject().Size().x - 2 * label.padding);
+    float needed = 0;
+    for (const std::string* text : {&words->Españols, &words->Ingless, &words->Portugues, &words->Frances,
+                                    &words->Italiano, &words->Indonesio, &words->Ruso, &words->Aleman})
+      needed = std::max(needed, static_cast<float>(LayoutText(MeasuringFonts(), *text, full, 1.0f, width, 100000).height));
+    return needed + 2 * label.padding;
+  }
+};
+
+}  // namespace
+
 Label& ModalBody(Object& card, const std::string& key, float fromTop, float height, float width) {
   const Theme& t = Theme::Current();
-  return MakeCaption(card, "Texto", RectLayout::At({0.5f, 1}, {width, height}, {0, -fromTop - height / 2}), key,
-                     t.textBody, t.textMuted);
+  Label& body = MakeCaption(card, "Texto", RectLayout::At({0.5f, 1}, {width, height}, {0, -fromTop - height / 2}), key,
+                            t.textBody, t.textMuted);
+  body.GetObject().Add<RoomForLargerText>();
+  return body;
 }
 
 Image& ModalIcon(Object& card, const std::string& asset, float fromTop, float size) {

@@ -77,9 +77,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://brindalia.example/")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The shared libraries' packages come from dpkg-shlibdeps; what the program loads by path is named here:
-# espeak-ng's voices, the DejaVu fonts, and the desktop's file chooser, notifier and browser opener.
+# libcurl and espeak-ng (opened at their first use, so dpkg-shlibdeps does not see them), espeak-ng's
+# voices, the DejaVu fonts, and the desktop's file chooser, notifier and browser opener.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85), libespeak-ng1, espeak-ng-data, fonts-dejavu-core")
 # ca-certificates: the problem report's HTTPS checks the server against them; fonts-noto-color-emoji draws
 # the emoji of names and entries (without it they show as DejaVu's empty boxes).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | kdialog, libnotify-bin, xdg-utils, ca-certificates, fonts-noto-color-emoji")

@@ -1,6 +1,5 @@
 #include "engine/desktop/DesktopNetwork.h"
 
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/desktop/CurlLibrary.h"
 
 namespace engine {
 
@@ -49,11 +49,6 @@ HttpProblem ProblemOf(CURLcode rc) {
 
 }  // namespace
 
-void StartCurl() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 CurlHttpForm::CurlHttpForm(Poster toMainThread) : CurlHttpForm(std::move(toMainThread), Options{}) {}
 
 // Each post runs on a thread of its own that is joined, never detached: a thread still ending when the
@@ -87,9 +82,7 @@ struct CurlHttpForm::Workers {
 };
 
 CurlHttpForm::CurlHttpForm(Poster toMainThread, Options options)
-    : toMain_(std::move(toMainThread)), options_(std::move(options)), workers_(std::make_shared<Workers>()) {
-  StartCurl();
-}
+    : toMain_(std::move(toMainThread)), options_(std::move(options)), workers_(std::make_shared<Workers>()) {}
 
 // Cuts posts still under way short and waits for their workers; libcurl itself stays started.
 CurlHttpForm::~CurlHttpForm() {
@@ -98,60 +91,63 @@ CurlHttpForm::~CurlHttpForm() {
 }
 
 std::string CurlHttpForm::Encode(const FormFields& fields) {
-  StartCurl();
   std::string body;
-  CURL* curl = curl_easy_init();
+  const CurlLibrary* lib = CurlLibrary::Get();
+  CURL* curl = lib ? lib->easy_init() : nullptr;
+  if (!curl) return body;
   for (auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
-    char* n = curl_easy_escape(curl, name.c_str(), static_cast<int>(name.size()));
-    char* v = curl_easy_escape(curl, value.c_str(), static_cast<int>(value.size()));
+    char* n = lib->easy_escape(curl, name.c_str(), static_cast<int>(name.size()));
+    char* v = lib->easy_escape(curl, value.c_str(), static_cast<int>(value.size()));
     body += std::string(n ? n : "") + "=" + (v ? v : "");
-    curl_free(n);
-    curl_free(v);
+    lib->free(n);
+    lib->free(v);
   }
-  curl_easy_cleanup(curl);
+  lib->easy_cleanup(curl);
   return body;
 }
 
 Answer<HttpResult> CurlHttpForm::Post(const std::string& url, const FormFields& fields) {
   Answer<HttpResult> answer;
-  std::string body = Encode(fields);
   auto done = std::make_shared<std::atomic<bool>>(false);
-  std::thread worker([answer, url, body, toMain = toMain_, options = options_, workers = workers_, done]() mutable {
+  // libcurl is opened on the worker, at the first post: the frames go on meanwhile.
+  std::thread worker([answer, url, fields, toMain = toMain_, options = options_, workers = workers_, done]() mutable {
     HttpResult result;
-    CURL* curl = curl_easy_init();
+    std::string body = Encode(fields);
+    const CurlLibrary* lib = CurlLibrary::Get();
+    CURL* curl = lib ? lib->easy_init() : nullptr;
     if (curl) {
       // Polled by libcurl at least once a second: a closing form ends the transfer.
-      curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, workers.get());
-      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, +[](void* w, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+      lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+      lib->easy_setopt(curl, CURLOPT_XFERINFODATA, workers.get());
+      lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, +[](void* w, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         return static_cast<Workers*>(w)->closing ? 1 : 0;
       });
-      curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-      curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-      curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-      curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+      lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+      lib->easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+      lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+      lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
       // A form service answers a post with a redirect to its "thank you" page (a 303, then a GET): the
       // final answer is the one judged. Only to https, and not far.
-      curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-      curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-      curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-      if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
-      curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-      curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
-      curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-      curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
-      CURLcode rc = curl_easy_perform(curl);
+      lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+      lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+      lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+      lib->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+      lib->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+      if (!options.caFile.empty()) lib->easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+      lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+      lib->easy_setopt(curl, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
+      lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+      lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
+      CURLcode rc = lib->easy_perform(curl);
       result.sent = rc == CURLE_OK;
       if (result.sent) {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+        lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
       } else {
-        result.error = curl_easy_strerror(rc);
+        result.error = lib->easy_strerror(rc);
         result.problem = ProblemOf(rc);
       }
-      curl_easy_cleanup(curl);
+      lib->easy_cleanup(curl);
     } else {
       result.error = "libcurl could not start";
       result.problem = HttpProblem::Other;

@@ -14,10 +14,6 @@ class DesktopNetwork : public Network {
   Reachability Reach() override;
 };
 
-// libcurl's global start, once per program. It is never undone: a post or a stream still running on its
-// thread when its owner goes must find libcurl as it was.
-void StartCurl();
-
 // Form posts with libcurl on a worker thread, to https addresses only, TLS verified, bounded in time;
 // the answer comes back on the main thread. Destroying it cuts posts still under way short and waits for
 // their workers.

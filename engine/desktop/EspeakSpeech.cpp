@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/desktop/SharedLibrary.h"
 
 namespace engine {
 
@@ -62,10 +63,26 @@ class SpeechThread {
  private:
   SpeechThread() { std::thread([this] { Run(); }).detach(); }
 
+  // espeak-ng's calls, opened on this thread at the first words spoken rather than at the program's start.
+  struct Espeak {
+    int (*Initialize)(espeak_AUDIO_OUTPUT, int, const char*, int) = nullptr;
+    void (*SetSynthCallback)(t_espeak_callback*) = nullptr;
+    espeak_ERROR (*Synth)(const void*, size_t, unsigned, espeak_POSITION_TYPE, unsigned, unsigned, unsigned*, void*) = nullptr;
+    espeak_ERROR (*Synchronize)() = nullptr;
+    espeak_ERROR (*SetVoiceByName)(const char*) = nullptr;
+
+    bool Open(const SharedLibrary& lib) {
+      return lib.Find(Initialize, "espeak_Initialize") && lib.Find(SetSynthCallback, "espeak_SetSynthCallback") &&
+             lib.Find(Synth, "espeak_Synth") && lib.Find(Synchronize, "espeak_Synchronize") &&
+             lib.Find(SetVoiceByName, "espeak_SetVoiceByName");
+    }
+  };
+
   void Run() {
-    rate_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    static SharedLibrary lib("libespeak-ng.so.1");
+    if (espeak_.Open(lib)) rate_ = espeak_.Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate_ <= 0) Log::Error("espeak-ng could not start: the game plays on without speech");
-    else espeak_SetSynthCallback(Collect);
+    else espeak_.SetSynthCallback(Collect);
     for (;;) {
       Job job = Next();
       if (job.cancelled && job.cancelled()) continue;
@@ -87,15 +104,15 @@ class SpeechThread {
     if (!voice || !UseVoice(voice)) return out;
     out.sampleRate = rate_;
     collecting = {&out, &job};
-    espeak_Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
-    espeak_Synchronize();
+    espeak_.Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+    espeak_.Synchronize();
     collecting = {};
     return out;
   }
 
   bool UseVoice(const std::string& voice) {
     if (voice == current_) return true;
-    if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) {
+    if (espeak_.SetVoiceByName(voice.c_str()) != EE_OK) {
       Log::Error("espeak-ng has no voice " + voice);
       return false;
     }
@@ -106,6 +123,7 @@ class SpeechThread {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
+  Espeak espeak_;
   int rate_ = 0;
   std::string current_;
 };

@@ -1,7 +1,5 @@
 #include "engine/desktop/SsePush.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/desktop/CurlLibrary.h"
 #include "engine/desktop/DesktopNetwork.h"
 #include "engine/desktop/SseParser.h"
 
@@ -156,43 +155,44 @@ struct SsePush::State : std::enable_shared_from_this<SsePush::State> {
   // One connection, read until it ends. True when the server opened an event stream.
   bool Stream() {
     parser.Reset();
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::Get();
+    CURL* curl = lib ? lib->easy_init() : nullptr;
     if (!curl) return false;
-    curl_slist* headers = curl_slist_append(nullptr, "Accept: text/event-stream");
-    headers = curl_slist_append(headers, "Cache-Control: no-cache");
+    curl_slist* headers = lib->slist_append(nullptr, "Accept: text/event-stream");
+    headers = lib->slist_append(headers, "Cache-Control: no-cache");
     {
       std::lock_guard lock(mutex);
-      if (!lastEventId.empty()) headers = curl_slist_append(headers, ("Last-Event-ID: " + lastEventId).c_str());
+      if (!lastEventId.empty()) headers = lib->slist_append(headers, ("Last-Event-ID: " + lastEventId).c_str());
     }
-    curl_easy_setopt(curl, CURLOPT_URL, options.endpoint.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options.allowLoopbackHttp ? "https,http" : "https");
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.silenceSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &State::Write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &State::Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-    CURLcode rc = curl_easy_perform(curl);
+    lib->easy_setopt(curl, CURLOPT_URL, options.endpoint.c_str());
+    lib->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options.allowLoopbackHttp ? "https,http" : "https");
+    lib->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.empty()) lib->easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+    lib->easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib->easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.silenceSeconds);
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &State::Write);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &State::Progress);
+    lib->easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    CURLcode rc = lib->easy_perform(curl);
     long code = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     char* elsewhere = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &elsewhere);
+    lib->easy_getinfo(curl, CURLINFO_REDIRECT_URL, &elsewhere);
     if (code >= 300 && code < 400)
       Log::Warn("The push server sent the stream elsewhere (" + std::to_string(code) + (elsewhere ? std::string(" to ") + elsewhere : std::string()) +
                 "): the game does not follow it");
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    lib->slist_free_all(headers);
+    lib->easy_cleanup(curl);
     bool opened = code == 200;
     if (rc != CURLE_OK && !Stopping()) {
-      std::string why = parser.Broken() ? "it sent " + parser.Why() : curl_easy_strerror(rc);
+      std::string why = parser.Broken() ? "it sent " + parser.Why() : lib->easy_strerror(rc);
       {
         std::lock_guard lock(mutex);
         lastError = why;
@@ -230,16 +230,23 @@ double SsePush::NextRetry(double retry, bool opened, double lastedSeconds, const
 }
 
 SsePush::SsePush(Options options, Poster toMainThread) : state_(std::make_shared<State>()) {
-  StartCurl();
   state_->options = std::move(options);
   state_->toMain = std::move(toMainThread);
   const std::string& url = state_->options.endpoint;
   bool loopback = state_->options.allowLoopbackHttp &&
                   (StartsWith(url, "http://127.0.0.1:") || StartsWith(url, "http://127.0.0.1/"));
-  curl_version_info_data* curl = curl_version_info(CURLVERSION_NOW);
-  if (url.empty()) state_->status = kNoEndpoint;
-  else if (!StartsWith(url, "https://") && !loopback) state_->status = kEndpointNotSecure;
-  else if (!curl || !(curl->features & CURL_VERSION_SSL)) state_->status = kNoTls;
+  if (url.empty()) {
+    state_->status = kNoEndpoint;
+    return;
+  }
+  if (!StartsWith(url, "https://") && !loopback) {
+    state_->status = kEndpointNotSecure;
+    return;
+  }
+  // libcurl is opened only for an endpoint it will talk to.
+  const CurlLibrary* lib = CurlLibrary::Get();
+  curl_version_info_data* curl = lib ? lib->version_info(CURLVERSION_NOW) : nullptr;
+  if (!curl || !(curl->features & CURL_VERSION_SSL)) state_->status = kNoTls;
 }
 
 SsePush::~SsePush() {

@@ -10,14 +10,14 @@
 
 namespace engine {
 
-namespace {
-
 // Measured in canvas units (one pixel per unit): the fit is a property of the layout, not of the screen.
 // Never destroyed: closing its fonts after the program has shut SDL_ttf down would crash at exit.
 Fonts& MeasuringFonts() {
   static Fonts* fonts = new Fonts;
   return *fonts;
 }
+
+namespace {
 
 std::string Signature(const std::vector<Label*>& labels) {
   std::string s;

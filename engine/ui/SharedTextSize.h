@@ -7,7 +7,11 @@
 
 namespace engine {
 
+class Fonts;
 class Label;
+
+// Fonts for measuring texts in canvas units (one pixel per unit), shared by whatever sizes boxes to texts.
+Fonts& MeasuringFonts();
 
 // Labels that read as one set (the seats round a table, the rows of a list) share one font size: the
 // largest at which every one of their texts fits its box, never above the size they were given. Sizes

@@ -22,10 +22,11 @@
 #include "tests/menu/MenuTestSupport.h"
 #include "tests/support/Harness.h"
 
-inline Harness::Options CouplesOptions(std::string locale, std::uint64_t seed = 3) {
+inline Harness::Options CouplesOptions(std::string locale, std::uint64_t seed = 3, bool render = false) {
   Harness::Options o;
   o.language = std::move(locale);
   o.seed = seed;
+  o.render = render;
   return o;
 }
 
@@ -45,9 +46,10 @@ class CouplesRound {
     std::string language = "en_US";
     int voice = 0;
     std::uint64_t seed = 3;
+    bool render = false;  // each frame drawn offscreen
   };
 
-  explicit CouplesRound(const Setup& s) : h(CouplesOptions(s.language, s.seed)) {
+  explicit CouplesRound(const Setup& s) : h(CouplesOptions(s.language, s.seed, s.render)) {
     StoreCouples(h, s.women, s.men);
     h.Prefs().SetInt(keys::mayores, 1);  // the adults' question taken as answered, as the menu's tests do
     h.Prefs().SetInt(keys::ModParejas, s.level);

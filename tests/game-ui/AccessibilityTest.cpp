@@ -79,6 +79,63 @@ INSTANTIATE_TEST_SUITE_P(
                               {"Reglas"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
+// scene | what loads it | the texts (a holder, then the object under it) that larger text must grow
+struct GrowCase {
+  const char* scene;
+  std::function<void(Harness&)> load;
+  std::vector<std::pair<std::string, std::string>> texts;
+};
+class LargerTextGrows : public ::testing::TestWithParam<GrowCase> {};
+
+// Not just buttons and prompts: the texts that explain (a card's body, a hint, a link) grow too, in every
+// language, by at least half of what larger text adds.
+TEST_P(LargerTextGrows, ModalBodiesHintsAndLinksInAllEightLanguages) {
+  Harness h;
+  h.Prefs().SetInt(keys::letraGrande, 1);
+  GetParam().load(h);
+  std::function<void(engine::Object&)> show = [&](engine::Object& o) {
+    o.SetActive(true);
+    for (auto& child : o.Children()) show(*child);
+  };
+  show(h.Scene().Root());
+  h.Frames(2);
+  engine::Fonts fonts;
+  for (const auto& [holder, name] : GetParam().texts) {
+    engine::Object* in = h.Find(holder);
+    engine::Object* o = in ? in->Find(name) : nullptr;
+    ASSERT_TRUE(o) << holder << " / " << name;
+    auto* words = o->Get<TraductorMult>();
+    ASSERT_TRUE(words) << name;
+    engine::Label& label = *words->TextGeneral;
+    engine::Vec2 size = o->Size();
+    int w = static_cast<int>(size.x - 2 * label.padding), hgt = static_cast<int>(size.y - 2 * label.padding);
+    for (const std::string* text : {&words->Españols, &words->Ingless, &words->Portugues, &words->Frances,
+                                    &words->Italiano, &words->Indonesio, &words->Ruso, &words->Aleman}) {
+      auto lines = engine::LayoutText(fonts, *text, engine::ShownStyle(label.style), 1.0f, w, hgt);
+      EXPECT_GE(lines.pixelSize, label.style.size * (1 + (kLargerText - 1) / 2))
+          << "\"" << *text << "\" in " << holder << " / " << name << " does not grow (" << w << " x " << hgt << ")";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, LargerTextGrows,
+    ::testing::Values(GrowCase{"menu", [](Harness& h) { LoadMenu(h); },
+                               {{"Panel Salir Tarjeta", "Texto"}, {"Panel Enlace Tarjeta", "Texto"},
+                                {"PanelGameDowload Tarjeta", "Texto"}, {"panelLike Tarjeta", "Texto"},
+                                {"Panel Mayores Tarjeta", "Texto"}, {"Confirmar Borrado Tarjeta", "Texto"},
+                                {"Panel Borrar Parejas Tarjeta", "Texto"}, {"Panel Reporte Tarjeta", "Texto"}}},
+                      GrowCase{"game",
+                               [](Harness& h) {
+                                 h.Prefs().SetInt(keys::Modo, mode::Locos);
+                                 h.Prefs().SetInt(keys::conName, 1);
+                                 for (const char* n : {"Ana", "Luis", "Eva"}) engine::NumberedList(h.Prefs(), keys::Roster).Add(n);
+                                 h.Load(scene::Game);
+                                 h.Frame();
+                               },
+                               {{"Panel Abandonar Tarjeta", "Texto"}}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
 TEST(LargerText, LabelsGrowWhereTheyHaveRoomAndNeverShrinkBelowTheirSize) {
   engine::TextStyle given;
   given.size = 30;

@@ -177,6 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{L::Spanish, "Dile a alguien al oído un piropo, si acepta.", kPass},
         RuleCase{L::Spanish, "Describe la última foto que hiciste, si quieres.", kPass},
         RuleCase{L::Spanish, "[drink] Brinda por el anfitrión con tu bebida o un refresco.", kPass},
+        RuleCase{L::Spanish, "[drink] Elige a alguien para que dé un sorbo contigo, de su bebida o de un refresco.", kOthers},
+        RuleCase{L::Spanish, "[drink] Cuenta hasta diez mientras todos bailan; quien se pare da un sorbo de su bebida o refresco.", kOthers},
+        RuleCase{L::Spanish, "[drink] Haz de anfitrión y sírvele algo de beber, o un refresco, a quien quieras.", kOthers},
+        RuleCase{L::Spanish, "[drink] Di un trabalenguas; si fallas, da un sorbo de tu bebida o refresco.", kGame},
+        RuleCase{L::Spanish, "Enséñale al grupo las fotos de tu carrete.", kPrivate},
+        RuleCase{L::Spanish, "Dile a alguien qué canciones pondrías en un viaje por carretera.", kPass},
 
         RuleCase{L::Portuguese, "Sussurre um elogio no ouvido de quem você escolher.", kClose},
         RuleCase{L::Portuguese, "Dance com a pessoa à sua direita uma música lenta.", kClose},
