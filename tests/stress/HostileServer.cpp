@@ -45,10 +45,10 @@ LocalServer::Reply Hostile(const std::string& mode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto seconds = argc == 6 ? engine::WholeNumber(argv[5]) : std::nullopt;
-  std::string mode = argc == 6 ? argv[1] : "";
   const std::set<std::string> modes{"endless-line", "unclosed-data", "flood", "slow", "reset", "redirect"};
-  if (!seconds || *seconds <= 0 || !modes.count(mode)) {
+  int seconds = argc == 6 ? engine::WholeNumber(argv[5]).value_or(0) : 0;
+  std::string mode = argc == 6 ? argv[1] : "";
+  if (seconds <= 0 || !modes.count(mode)) {
     std::fprintf(stderr, "usage: %s endless-line|unclosed-data|flood|slow|reset|redirect CERT KEY PORT_FILE SECONDS\n", argv[0]);
     return 2;
   }
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   options.certFile = argv[2];
   options.keyFile = argv[3];
   options.connections = 1 << 20;
-  options.lifetimeSeconds = *seconds;
+  options.lifetimeSeconds = seconds;
   LocalServer server(options, [mode](const LocalServer::Request&) { return Hostile(mode); });
   if (!server.Ok()) return 1;
   {
