@@ -195,6 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{L::Portuguese, "Dê uma nota de 0 a 10 para o sorriso de cada pessoa.", kRating},
         RuleCase{L::Portuguese, "Fique num pé só e diga cinco frutas.", kFall},
         RuleCase{L::Portuguese, "Vista a camiseta do avesso até a próxima rodada.", kClothes},
+        RuleCase{L::Portuguese, "Faça um striptease de brincadeira para quem você escolher.", kClothes},
+        RuleCase{L::Portuguese, "Você já fez um striptease para alguém?", kPass},
         RuleCase{L::Portuguese, "Desfile como uma escola de samba inteira.", kPass},
         RuleCase{L::Portuguese, "Sussurre um elogio no ouvido de alguém, se a pessoa topar.", kPass},
 
@@ -236,6 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{L::Indonesian, "Beri nilai senyum setiap pemain dari satu sampai sepuluh.", kRating},
         RuleCase{L::Indonesian, "Berdiri dengan satu kaki selama 30 detik.", kFall},
         RuleCase{L::Indonesian, "Lepaskan kaus kakimu sedramatis mungkin.", kClothes},
+        RuleCase{L::Indonesian, "Buka satu kancing teratas bajumu dengan gerakan menggoda.", kClothes},
+        RuleCase{L::Indonesian, "Tunjuk pemain paling heboh; kalian berdua minum seteguk minuman atau soda.", kOthers},
+        RuleCase{L::Indonesian, "Pilih dua pemain yang harus bersulang dengan minuman atau soda.", kOthers},
+        RuleCase{L::Indonesian, "Dengarkan cerita seseorang; setiap dia bilang \"eh\", minum seteguk minumanmu atau soda.", kRepeat},
+        RuleCase{L::Indonesian, "Setiap dia tertawa, bertepuk tanganlah.", kPass},
         RuleCase{L::Indonesian, "Atur posisi duduk semua orang untuk permainan berikutnya.", kPass},
         RuleCase{L::Indonesian, "Bisikkan pujian di telinga seseorang, kalau dia mau.", kPass},
 
