@@ -12,21 +12,14 @@
 #include <iostream>
 #include <limits>
 
+#include "engine/core/Numbers.h"
 #include "BrindaliaVersion.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game-state/Keys.h"
 
 namespace {
 
-bool IsInt32(const std::string& v) {
-  try {
-    std::size_t used = 0;
-    long long n = std::stoll(v, &used);
-    return used == v.size() && n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
-  } catch (...) {
-    return false;
-  }
-}
+bool IsInt32(const std::string& v) { return engine::WholeNumber(v).has_value(); }
 
 // "--set KEY=VALUE": a key the game knows, and for an integer key a 32-bit integer.
 std::string CheckPreference(const std::string& item) {

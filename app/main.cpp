@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacing.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,8 @@ namespace {
 
 void ApplyPreferences(engine::PreferenceStore& store, const Options& options) {
   for (const auto& [key, value] : options.preferences) {
-    if (keys::KindOf(key) == keys::Kind::Int) store.SetInt(key, std::stoi(value));
+    // Checked when the options were read: a whole number of 32 bits.
+    if (keys::KindOf(key) == keys::Kind::Int) store.SetInt(key, engine::WholeNumber(value).value_or(0));
     else store.SetString(key, value);
   }
 }

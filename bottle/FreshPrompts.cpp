@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Random.h"
 #include "game-state/Keys.h"
@@ -51,7 +52,7 @@ FreshBag::FreshBag(engine::PreferenceStore& prefs, std::string deck, const std::
     for (std::size_t b = 0; b < 4 && d * 4 + b < seen_.size(); ++b) seen_[d * 4 + b] = (v >> b) & 1;
   }
   if (!last.empty() && last.size() <= 5 && std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    last_ = std::stoi(last);
+    last_ = engine::WholeNumber(last).value_or(last_);
 }
 
 void FreshBag::Mark(std::size_t entry) {

@@ -1,8 +1,5 @@
 #include "bottle/SeatLayouts.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "bottle/DataPlayer.h"
 #include "bottle/GetbotteP.h"
 #include "engine/core/Engine.h"
@@ -16,17 +13,13 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
+#include "game-ui/MenuWidgets.h"
 
 using namespace engine;
 
 namespace {
 
-std::shared_ptr<Picture> DefaultAvatar(Object& parent) {
-  Images* images = parent.GetScene().GetEngine().GetPlatform().images;
-  std::ifstream in(Theme::Current().Asset("seat/avatar.svg"), std::ios::binary);
-  Bytes svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return images && !svg.empty() ? images->DecodeSvg(svg, 256, 256) : nullptr;
-}
+std::shared_ptr<Picture> DefaultAvatar(Object& parent) { return LoadArtPicture(parent, "seat/avatar.svg", 256, 256); }
 
 // A chip that shows a label on a rounded background.
 Label& Chip(Object& parent, std::string name, const RectLayout& layout, Color background, float textSize, Color text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/LoadOnce.h"
 #include "engine/core/Log.h"
 #include "game-state/ContentFiles.h"
@@ -26,7 +27,7 @@ CouplePresets CouplePresets::Read(const std::string& contentDir) {
       CouplePresetSet set;
       std::copy(lists.dares.begin(), lists.dares.end(), set.dares.begin());
       std::copy(lists.truths.begin(), lists.truths.end(), set.truths.begin());
-      out.sets[{std::stoi(key), language}] = std::move(set);
+      out.sets[{engine::WholeNumber(key).value_or(0), language}] = std::move(set);
     }
   }
   return out;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Numbers.h"
 #include "audio/SoundObjects.h"
 #include "audio/Sounds.h"
 #include "couples/AddMyH.h"
@@ -203,7 +204,7 @@ class CoupleColumns : public Behaviour {
  private:
   static int Slot(const std::string& key) {
     std::size_t digits = key.find_first_of("0123456789");
-    return digits == std::string::npos ? 0 : std::atoi(key.c_str() + digits);
+    return digits == std::string::npos ? 0 : engine::WholeNumber(std::string_view(key).substr(digits)).value_or(0);
   }
 };
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/SafeFile.h"
+#include "engine/core/Numbers.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ int MarkerRank(const std::string& name) {
 std::optional<int> TimerSeconds(const std::string& digits) {
   if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
-  int n = std::stoi(digits);
-  if (n < kTimerMinSeconds || n > kTimerMaxSeconds) return std::nullopt;
+  auto n = engine::WholeNumber(digits);
+  if (!n || *n < kTimerMinSeconds || *n > kTimerMaxSeconds) return std::nullopt;
   return n;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/Numbers.h"
+
 namespace keys {
 
 namespace {
@@ -33,7 +35,7 @@ int SlotOf(std::string_view key, std::string_view prefix) {
   if (digits[0] == '0' || digits.size() > 6) return 0;
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
     return 0;
-  return std::stoi(std::string(digits));
+  return engine::WholeNumber(digits).value_or(0);
 }
 
 bool IsNumberedString(std::string_view key) {

@@ -52,6 +52,13 @@ std::shared_ptr<Sprite> LoadArt(Object& anywhere, const std::string& asset) {
   return images ? Sprite::Load(*images, Theme::Current().Asset(asset)) : nullptr;
 }
 
+std::shared_ptr<Picture> LoadArtPicture(Object& anywhere, const std::string& asset, int width, int height) {
+  Images* images = anywhere.GetScene().GetEngine().GetPlatform().images;
+  auto art = LoadArt(anywhere, asset);
+  if (!images || !art) return nullptr;
+  return art->IsVector() ? images->DecodeSvg(art->svg, width, height) : art->picture;
+}
+
 Modal MakeModal(Object& parent, std::string name, Vec2 cardSize, float cardY) {
   Object& root = parent.AddChild(name, RectLayout::Fill());
   MakeVeil(root, "Velo");

@@ -12,6 +12,7 @@ namespace engine {
 class Button;
 class Image;
 class Label;
+struct Picture;
 struct Sprite;
 }  // namespace engine
 
@@ -37,6 +38,9 @@ void OnTap(engine::Button& button, SoundClick* click, std::function<void()> acti
 void SetUsable(engine::Button* button, bool usable);
 // A picture of the game's art, or null when it cannot be read.
 std::shared_ptr<engine::Sprite> LoadArt(engine::Object& anywhere, const std::string& asset);
+// The same art as pixels, a drawing drawn at the given size (within the drawings' cost bound); null when
+// it cannot be read or drawn.
+std::shared_ptr<engine::Picture> LoadArtPicture(engine::Object& anywhere, const std::string& asset, int width, int height);
 
 // A modal panel: a veil over the whole screen and a card on it, hidden at first. It pops open each time
 // it is shown; `closer.BackAnimation()` fades it out and hides it.

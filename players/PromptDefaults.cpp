@@ -5,6 +5,7 @@
 
 #include "engine/core/LoadOnce.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "game-state/ContentFiles.h"
 
 namespace {
@@ -17,7 +18,9 @@ std::map<int, PromptSet> Read(const std::string& contentDir, GameLanguage langua
   std::vector<std::string> problems;
   std::map<int, PromptSet> sets;
   for (const auto& [mode, lists] : ReadFormDefaults(contentDir, language, &problems)) {
-    PromptSet& set = sets[std::stoi(mode)];
+    auto code = engine::WholeNumber(mode);
+    if (!code) continue;  // only the modes the reader knows come here
+    PromptSet& set = sets[*code];
     Fill(set.dares, lists.dares);
     Fill(set.truths, lists.truths);
   }

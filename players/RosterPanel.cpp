@@ -1,8 +1,5 @@
 #include "players/RosterPanel.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "game-ui/BackKey.h"
 #include "game-ui/SoundClick.h"
 #include "audio/SoundObjects.h"
@@ -42,12 +39,7 @@ constexpr int kColumns = 3;
 constexpr Vec2 kRowSize{kListWidth / kColumns, 240};
 constexpr float kFrameSide = 400;
 
-std::shared_ptr<Picture> Avatar(Object& anywhere) {
-  Images* images = anywhere.GetScene().GetEngine().GetPlatform().images;
-  std::ifstream in(Theme::Current().Asset("seat/avatar.svg"), std::ios::binary);
-  Bytes svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return images && !svg.empty() ? images->DecodeSvg(svg, 256, 256) : nullptr;
-}
+std::shared_ptr<Picture> Avatar(Object& anywhere) { return LoadArtPicture(anywhere, "seat/avatar.svg", 256, 256); }
 
 
 // One player of the grid: the photo in a disc with its two controls as badges on it, the name below.

@@ -43,23 +43,38 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileCapped(const std::string& path, std::size_t maxBytes, std::string* problem,
-                                          bool followLinks) {
+int OpenFileCapped(const std::string& path, std::size_t maxBytes, std::string* problem, bool followLinks) {
   // Non-blocking, so that a FIFO planted under the name cannot hold the open; fstat then turns it away.
   int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW);
   int fd = ::open(path.c_str(), flags);
   if (fd < 0) {
     Say(problem, errno == ELOOP ? "it is a link" : Errno());
-    return std::nullopt;
+    return -1;
   }
   struct stat st {};
-  std::optional<std::string> out;
   if (::fstat(fd, &st) != 0) {
     Say(problem, Errno());
   } else if (!S_ISREG(st.st_mode)) {
     Say(problem, S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a plain file");
   } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
     Say(problem, "it is larger than " + std::to_string(maxBytes) + " bytes");
+  } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    Say(problem, Errno());
+  } else {
+    return fd;
+  }
+  ::close(fd);
+  return -1;
+}
+
+std::optional<std::string> ReadFileCapped(const std::string& path, std::size_t maxBytes, std::string* problem,
+                                          bool followLinks) {
+  int fd = OpenFileCapped(path, maxBytes, problem, followLinks);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> out;
+  if (::fstat(fd, &st) != 0) {
+    Say(problem, Errno());
   } else {
     std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;

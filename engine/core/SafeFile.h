@@ -15,6 +15,10 @@ namespace engine {
 std::optional<std::string> ReadFileCapped(const std::string& path, std::size_t maxBytes,
                                           std::string* problem = nullptr, bool followLinks = false);
 
+// The same file opened for reading (blocking, close-on-exec) for a reader that streams it: -1 where
+// ReadFileCapped would give nothing, with `problem` saying why.
+int OpenFileCapped(const std::string& path, std::size_t maxBytes, std::string* problem = nullptr, bool followLinks = false);
+
 // Replaces `path` as a whole: the bytes go to a temporary file beside it, created afresh (never through a
 // link or over a file someone else made), are written out, synced and checked, and only then renamed
 // over `path`. On any failure the old file stays as it was and the temporary file is gone.

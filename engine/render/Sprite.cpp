@@ -4,6 +4,7 @@
 #include <optional>
 #include <regex>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeFile.h"
 #include "engine/platform/Images.h"
@@ -21,24 +22,10 @@ bool LooksLikeSvg(const Bytes& b) {
 }
 
 // A side as the drawing gives it, read without exceptions: nothing for "." or "1e99" or "0".
-// Digits with at most one point, read by hand: the web build's C++ library has no from_chars for floats.
 std::optional<float> Side(const std::string& text) {
-  double v = 0, scale = 1;
-  bool point = false, digits = false;
-  for (char c : text) {
-    if (c == '.') {
-      if (point) return std::nullopt;
-      point = true;
-      continue;
-    }
-    if (c < '0' || c > '9') return std::nullopt;
-    digits = true;
-    if (point) v += (c - '0') * (scale /= 10);
-    else v = v * 10 + (c - '0');
-    if (v > kLargestSide) return std::nullopt;
-  }
-  if (!digits || !(v > 0)) return std::nullopt;
-  return static_cast<float>(v);
+  auto v = Decimal(text);
+  if (!v || !(*v > 0) || *v > kLargestSide) return std::nullopt;
+  return static_cast<float>(*v);
 }
 
 Vec2 SvgSize(const Bytes& b) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Numbers.h"
+
 namespace engine {
 
 namespace {
@@ -130,12 +132,9 @@ double Length(std::string_view v) {
   std::size_t start = i;
   while (i < v.size() && (std::isdigit(static_cast<unsigned char>(v[i])) || v[i] == '.')) ++i;
   if (i == start || i - start > 12) return 0;
-  double number = 0;
-  try {
-    number = std::stod(std::string(v.substr(start, i - start)));
-  } catch (...) {
-    return 0;
-  }
+  auto read = Decimal(v.substr(start, i - start));
+  if (!read) return 0;
+  double number = *read;
   std::string_view unit = v.substr(i);
   while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.remove_suffix(1);
   if (unit.empty() || unit == "px") return number;
@@ -157,11 +156,9 @@ bool ViewBox(std::string_view v, double& w, double& h) {
     if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
     while (i < v.size() && (std::isdigit(static_cast<unsigned char>(v[i])) || v[i] == '.')) ++i;
     if (i == start || i - start > 12) return false;
-    try {
-      x = std::stod(std::string(v.substr(start, i - start)));
-    } catch (...) {
-      return false;
-    }
+    auto read = Decimal(v.substr(start, i - start));
+    if (!read) return false;
+    x = *read;
   }
   w = n[2];
   h = n[3];

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #endif
@@ -14,6 +16,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/platform/WavFile.h"
 
 namespace engine {
@@ -54,9 +57,12 @@ class MixClip : public AudioClip {
   // The decoded samples, decoded now if they were not yet; null when the file cannot be read.
   Mix_Chunk* Chunk() {
     if (!chunk_ && !music_ && fromFile_ && !failed_) {
-      Take(Mix_LoadWAV(name_.c_str()));
+      // Read now, through the capped reader: the file was small when the clip was made, and may not be now.
+      std::string problem;
+      auto bytes = ReadFileCapped(name_, SdlAudio::kStreamBytes, &problem, true);
+      if (bytes) Take(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
       failed_ = !chunk_;
-      if (failed_) Log::Warn("A sound cannot be read: " + name_ + " (" + Mix_GetError() + ")");
+      if (failed_) Log::Warn("A sound cannot be read: " + name_ + " (" + (bytes ? Mix_GetError() : problem) + ")");
     }
     return chunk_;
   }
@@ -143,15 +149,29 @@ std::shared_ptr<AudioClip> SdlAudio::LoadClip(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec) && file.size() > 4 && file.ends_with(".wav"))
     file = file.substr(0, file.size() - 4) + ".ogg";
-  auto size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
-  if (ec || size == 0) {
-    Log::Warn("A sound cannot be read: " + path);
+  // Through the capped reader's door: a plain file of a bounded size, never a pipe that holds the game.
+  std::string problem;
+  int fd = OpenFileCapped(file, kMostMusicBytes, &problem, true);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size == 0) {
+    if (fd >= 0) ::close(fd);
+    Log::Warn("A sound cannot be read: " + path + (problem.empty() ? "" : " (" + problem + ")"));
     return nullptr;
   }
   // Ogg packs about ten times what WAV does into a byte.
   std::size_t streamFrom = file.ends_with(".ogg") ? kStreamBytes / 8 : kStreamBytes;
-  if (size <= streamFrom) return std::make_shared<MixClip>(file, nullptr, true);
-  Mix_Music* music = Mix_LoadMUS(file.c_str());
+  if (static_cast<std::size_t>(st.st_size) <= streamFrom) {
+    ::close(fd);
+    return std::make_shared<MixClip>(file, nullptr, true);
+  }
+  // Streamed from the file opened here; the mixer closes it with the music.
+  FILE* stream = ::fdopen(fd, "rb");
+  SDL_RWops* rw = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+  if (!rw) {
+    if (stream) std::fclose(stream);
+    else ::close(fd);
+  }
+  Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
   if (!music) {
     Log::Warn("A sound cannot be read: " + path + " (" + Mix_GetError() + ")");
     return nullptr;

@@ -17,6 +17,8 @@ class SdlAudio : public Audio {
  public:
   // Files larger than this are streamed.
   static constexpr std::size_t kStreamBytes = 512u << 10;
+  // No sound file of the game comes near this; a larger one is not played.
+  static constexpr std::size_t kMostMusicBytes = 64u << 20;
 
   SdlAudio();
   ~SdlAudio() override;

@@ -1,14 +1,15 @@
 #include "engine/window/SdlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/render/Painter.h"
+#include "engine/sdl/SdlImages.h"
 #include "engine/window/RendererChoice.h"
 #include "engine/window/X11Window.h"
 
@@ -80,8 +81,20 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
 }
 
+std::shared_ptr<Picture> SdlWindow::ReadIcon(const std::string& path) {
+  std::string problem;
+  auto bytes = ReadFileCapped(path, kMostIconBytes, &problem, true);  // installs may link their art
+  if (!bytes) {
+    Log::Warn("The window's icon " + path + " cannot be read: " + problem);
+    return nullptr;
+  }
+  SdlImages images;
+  return images.Decode(Bytes(bytes->begin(), bytes->end()), kLargestIconSide);
+}
+
 void SdlWindow::SetIcon(const std::string& path) {
-  SDL_Surface* icon = IMG_Load(path.c_str());
+  auto picture = ReadIcon(path);
+  SDL_Surface* icon = picture ? SdlImages::ToSurface(*picture) : nullptr;
   if (!icon) return;
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <SDL_rect.h>
 
 #include "engine/core/Math.h"
+#include "engine/platform/Picture.h"
 #include "engine/sdl/ShakeGesture.h"
 
 struct SDL_Window;
@@ -65,6 +67,12 @@ class SdlWindow {
   // window is moved over the whole screen by hand.
   void ToggleFullscreen();
   void SetIcon(const std::string& path);
+  // The icon's picture, through the capped reader and the picture front door: a resource folder that
+  // holds a pipe, a huge file or a drawing declaring a huge size there costs the icon, not a hang or
+  // gigabytes. Null (with a log line) when it cannot be used.
+  static constexpr std::size_t kMostIconBytes = 1u << 20;
+  static constexpr int kLargestIconSide = 1024;
+  static std::shared_ptr<Picture> ReadIcon(const std::string& path);
   // Sets the icon of the options; called once the first frame is shown, so that the window comes first.
   void ShowIcon();
   // True once after F12 was pressed: the player asked for a screenshot.

@@ -37,6 +37,8 @@ expect_code 2 --set Modo=many
 expect_code 2 --set Modo
 expect_code 2 --set Nonsense=1
 expect_code 2 --set Rondasf=99999999999
+expect_code 2 --set "Rondasf= 5"
+expect_code 2 --set "Rondasf=+5"
 
 "$game" --headless --data-dir "$data" --scene 2 --quit-after 1 --screenshot "$data/shot.png" \
   --set Modo=3 --set j1=Ana --set conName=1 > "$data/out.log" 2>&1 || fail "headless run: $(tail -3 "$data/out.log")"

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -62,3 +66,37 @@ TEST_F(SdlAudioMemory, ALongClipIsStreamedNotDecoded) {
 }
 
 TEST_F(SdlAudioMemory, AMissingFileIsNoClip) { EXPECT_FALSE(audio.LoadClip((dir.Path() / "none.wav").string())); }
+
+// A short sound is read when it first plays, and the file may have changed since the clip was made (an
+// install updated under a running game, another resource folder): a pipe held the game, a longer file
+// was decoded whole whatever its size.
+struct ChangedSound {
+  const char* what;
+  std::function<void(const TempDir& dir, const std::string& path)> change;
+};
+
+void PrintTo(const ChangedSound& c, std::ostream* os) { *os << c.what; }
+
+class SdlAudioChangedFile : public SdlAudioMemory, public ::testing::WithParamInterface<ChangedSound> {};
+
+TEST_P(SdlAudioChangedFile, IsNoSoundAtItsFirstPlay) {
+  std::string path = ToneFile(dir, "tick.wav", 0.5);
+  auto clip = audio.LoadClip(path);
+  ASSERT_TRUE(clip);
+  std::filesystem::remove(path);
+  GetParam().change(dir, path);
+  EXPECT_LT(audio.Play(clip, false, 1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, SdlAudioChangedFile,
+    ::testing::Values(ChangedSound{"by a pipe", [](const TempDir&, const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+                      ChangedSound{"by a longer sound", [](const TempDir& dir, const std::string& path) {
+                                     std::filesystem::rename(ToneFile(dir, "long.wav", 14), path);
+                                   }}));
+
+TEST_F(SdlAudioMemory, APipeIsNoClip) {
+  std::string path = (dir.Path() / "music.wav").string();
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_FALSE(audio.LoadClip(path));
+}
