@@ -59,9 +59,9 @@ AdultsOnly& BuildAdultsOnlyPanel(Object& parent, SoundClick* click) {
   badge.color = t.primary;
   ModalTitle(modal.card, "adults.title", 226);
   ModalBody(modal.card, "adults.text", 272, 170);
-  Button& yes = MakeTextButton(modal.card, "Si Mayores", RectLayout::At({0.5f, 0}, {480, 100}, {0, 236}), "adults.yes",
+  Button& yes = MakeTextButton(modal.card, "Si Mayores", RectLayout::At({0.5f, 0}, {540, 100}, {0, 236}), "adults.yes",
                                ButtonStyle::Primary);
-  Button& back = MakeTextButton(modal.card, "Volver Mayores", RectLayout::At({0.5f, 0}, {480, 100}, {0, 106}), "adults.back",
+  Button& back = MakeTextButton(modal.card, "Volver Mayores", RectLayout::At({0.5f, 0}, {540, 100}, {0, 106}), "adults.back",
                                 ButtonStyle::Secondary);
   back.GetObject().Add<MainControl>();
   OnTap(yes, click, [&gate] { gate.Yes(); });

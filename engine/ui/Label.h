@@ -14,10 +14,23 @@ class Label : public Graphic {
   std::string text;
   TextStyle style;
   float padding = 0;
+  // Room the text keeps free at its left and right where it can (a pill's round ends): it shrinks for
+  // that down to a comfortable size, and only a text that does not fit so takes the whole box.
+  float endRoom = 0;
 
   void SetText(std::string t) { text = std::move(t); }
   const std::string& Text() const { return text; }
   void Draw(Painter& painter, const DrawContext& ctx) override;
+  // The part of `box` the text is drawn in, and `shown` (the style as drawn) fitted to it.
+  Rect TextBox(Fonts& fonts, Rect box, TextStyle& shown) const;
+
+ private:
+  struct Kept {
+    std::string text;
+    float w = -1, h = -1, size = -1, room = -1;
+    bool narrow = false;
+  };
+  mutable Kept kept_;
 };
 
 // The style a label is drawn with: larger by the theme's text scale and, where the box has no room for

@@ -103,6 +103,8 @@ Button& MakeButton(Object& parent, std::string name, const RectLayout& layout, s
                        look.text, true);
   l.style.wrap = false;
   l.style.shadowOffset = style == ButtonStyle::Gold ? Vec2{0, 0} : Vec2{0, -2};
+  // Clear of the pill's round ends by a quarter of its height where the text can be.
+  l.endRoom = std::max(0.0f, height * 0.25f - 8);
   return b;
 }
 

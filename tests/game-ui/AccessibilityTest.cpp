@@ -136,6 +136,56 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"Panel Abandonar Tarjeta", "Texto"}}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
+// scene | what loads it | the buttons (a holder, then the button under it) whose texts are the longest
+class LargerTextInButtons : public ::testing::TestWithParam<GrowCase> {};
+
+// A button's text, grown, still keeps clear of the pill's round ends (a fifth of its height at each), in
+// every language.
+TEST_P(LargerTextInButtons, KeepClearOfTheButtonsEndsInAllEightLanguages) {
+  Harness h;
+  h.Prefs().SetInt(keys::letraGrande, 1);
+  GetParam().load(h);
+  h.Frames(2);
+  engine::Fonts fonts;
+  for (const auto& [holder, name] : GetParam().texts) {
+    engine::Object* in = h.Find(holder);
+    engine::Object* button = in ? in->Find(name) : nullptr;
+    ASSERT_TRUE(button) << holder << " / " << name;
+    engine::Object* textObject = button->Find("Text");
+    auto* words = textObject ? textObject->Get<TraductorMult>() : nullptr;
+    ASSERT_TRUE(words) << name;
+    engine::Label& label = *words->TextGeneral;
+    engine::Vec2 size = textObject->Size(), outer = button->Size();
+    for (const std::string* text : {&words->Españols, &words->Ingless, &words->Portugues, &words->Frances,
+                                    &words->Italiano, &words->Indonesio, &words->Ruso, &words->Aleman}) {
+      label.text = *text;
+      engine::TextStyle shown = engine::ShownStyle(label.style);
+      engine::Rect box = label.TextBox(fonts, {0, 0, size.x - 2 * label.padding, size.y - 2 * label.padding}, shown);
+      auto lines = engine::LayoutText(fonts, *text, shown, 1.0f, static_cast<int>(box.w), static_cast<int>(box.h));
+      EXPECT_TRUE(lines.fits) << *text;
+      EXPECT_GE(lines.pixelSize, label.style.size * engine::kComfortableShare) << "\"" << *text << "\" is squeezed";
+      EXPECT_GE((outer.x - lines.width) / 2, outer.y / 5) << "\"" << *text << "\" touches the ends of " << name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, LargerTextInButtons,
+    ::testing::Values(GrowCase{"menu", [](Harness& h) { LoadMenu(h); },
+                               {{"Enlaces", "Politica"}, {"Panel Mayores Tarjeta", "Si Mayores"}}},
+                      GrowCase{"game",
+                               [](Harness& h) {
+                                 h.Prefs().SetInt(keys::Modo, mode::Locos);
+                                 h.Prefs().SetInt(keys::conName, 1);
+                                 for (const char* n : {"Ana", "Luis", "Eva"}) engine::NumberedList(h.Prefs(), keys::Roster).Add(n);
+                                 h.Load(scene::Game);
+                                 h.Frame();
+                               },
+                               {{"Panel Verdad", "Button Cumplido"}, {"Panel Reto", "Button Cumplido"},
+                                {"Panel Eleccion", "Button Reto"}, {"Panel Eleccion", "Button Verdad"},
+                                {"Panel Fin Con Nombres", "Button Otra"}}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
 TEST(LargerText, LabelsGrowWhereTheyHaveRoomAndNeverShrinkBelowTheirSize) {
   engine::TextStyle given;
   given.size = 30;
