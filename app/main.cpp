@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -223,7 +225,11 @@ int main(int argc, char** argv) {
     // delayed call, routine or ask for a frame.
     double budget = 1.0 / std::max(1, engine.targetFrameRate);
     double spent = std::chrono::duration<double>(shown - frameStart).count();
-    double idle = drawn ? 0 : std::min(engine.IdleFor(), kLongestSleep);
+    // After a frame that drew, the next runs at once (what changed may set off more), unless the frame only
+    // let time pass and what moved said when it moves next: an ambient step needs no frame after it.
+    double asked = engine.IdleFor();
+    bool toldWhen = engine.QuietFrame() && asked < std::numeric_limits<double>::infinity();
+    double idle = drawn && !toldWhen ? 0 : std::min(asked, kLongestSleep);
     // A new scene shows its first frame at once.
     if (sceneChanged) continue;
     if (painter.AwaitingArt()) idle = std::min(idle, 0.01);
@@ -234,7 +240,9 @@ int main(int argc, char** argv) {
     if (wait.capped > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait.capped));
     if (wait.untilInput <= 0) continue;
     if (options.headless) std::this_thread::sleep_for(std::chrono::duration<double>(wait.untilInput));
-    else SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(wait.untilInput * 1000)));
+    // Rounded up: a wake a fraction of a millisecond early finds its step not yet due, and the step then
+    // waits a whole frame more.
+    else SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(wait.untilInput * 1000))));
   }
   engine.Scenes().Unload();
   // Answers still on their way find no engine to run on.

@@ -129,6 +129,7 @@ void ObjGiro::RandonPlayer() {
 }
 
 void ObjGiro::Update() {
+  if (Ongiro) GetEngine().WakeWithin(0);  // it turns at every fixed step
   if (!Ongiro && suichtplayers) AimAndLabels();
   if (SiwchRegre) Countdown();
   DetectShake();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Animation.h"
@@ -52,8 +53,22 @@ void MenuTransition::Update() {
   for (std::size_t i = 0; i < n; ++i)
     if (pos[i] - step / 2 < scroll_pos && scroll_pos < pos[i] + step / 2) {
       Light(i);
-      return;
+      break;
     }
+  // The glide and the cards' growth move at every frame until they land.
+  if (Moving()) GetEngine().WakeWithin(0);
+}
+
+bool MenuTransition::Moving() const {
+  auto* bar = scrollbar->Get<engine::ScrollBar>();
+  bool landed = GetInput().pointerDown;
+  for (float p : pos) landed = landed || bar->value == p;
+  if (!landed) return true;
+  for (const auto& card : GetObject().Children()) {
+    float s = card->transform.scale.x;
+    if (s != kChosenScale && s != kOtherScale) return true;
+  }
+  return false;
 }
 
 void MenuTransition::Snap() {

@@ -32,5 +32,6 @@ class MenuTransition : public engine::Behaviour {
 
  private:
   void Snap();
+  bool Moving() const;  // the row not yet on a card, or a card not yet at its size
   void Light(std::size_t chosen);
 };

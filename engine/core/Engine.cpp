@@ -53,12 +53,13 @@ double Engine::TimersDueIn() const {
   return soonest;
 }
 
-void Engine::RunPosted() {
+bool Engine::RunPosted() {
   std::vector<std::function<void()>> tasks;
   {
     std::lock_guard lock(postedMutex_);
     tasks.swap(posted_);
   }
+  if (tasks.empty()) return false;
   for (auto& task : tasks) {
     try {
       task();
@@ -66,13 +67,20 @@ void Engine::RunPosted() {
       Log::Error(std::string("A platform answer failed: ") + e.what());
     }
   }
+  return true;
 }
 
 void Engine::Frame(double realSeconds) {
   clock_.BeginFrame(realSeconds);
   wake_ = std::numeric_limits<double>::infinity();
-  RunPosted();
+  quiet_ = !RunPosted() && input_.pointerEvents.empty() && !input_.backPressed && input_.text.empty() &&
+           input_.editKeys.empty() && input_.navKeys.empty() && input_.wheel == Vec2{0, 0} && !scenes_.LoadPending();
   if (Scene* scene = ActiveScene()) {
+    double now = clock_.Time();
+    auto call = scene->Calls().NextDue();
+    auto routine = scene->GetRoutines().NextDue(now);
+    if ((call && *call <= now) || (routine && *routine <= now)) quiet_ = false;
+    const std::uint64_t changes = scene->Changes();
     scene->WakePending();
     if (dispatchInput) dispatchInput(*scene, input_);
     scene->WakePending();
@@ -85,7 +93,9 @@ void Engine::Frame(double realSeconds) {
     if (render) render(*scene);
     scene->GetRoutines().RunPhase(Resumption::Phase::EndOfFrame);
     scene->RemoveDestroyed();
+    if (scene->Changes() != changes || ActiveScene() != scene) quiet_ = false;
   } else {
+    quiet_ = false;
     while (clock_.TakeFixedStep()) {
     }
   }

@@ -50,6 +50,11 @@ class Engine {
   // Real seconds from now until a frame is needed: the soonest ask, delayed call or waiting routine, 0
   // when one is due now; infinity when only input or a posted task can change anything.
   double IdleFor() const;
+  // Whether the frame just run only let time pass: no input, no platform answer, no delayed call or
+  // routine due, no scene loaded, no object made, shown, hidden or destroyed. What such a frame drew
+  // moved by itself, and whatever moves by itself asks for its next frame; after any other frame that
+  // drew, the loop runs the next one at once (what changed may set off more).
+  bool QuietFrame() const { return quiet_; }
   // Real seconds until the soonest delayed call or routine wait is due (infinity when none): a loop
   // capped at its frame rate still wakes on time for it.
   double TimersDueIn() const;
@@ -68,7 +73,7 @@ class Engine {
   std::function<void(Scene&)> render;
 
  private:
-  void RunPosted();
+  bool RunPosted();  // true when there were any
 
   Platform& platform_;
   PreferenceStore& prefs_;
@@ -79,6 +84,7 @@ class Engine {
   bool quitRequested_ = false;
   std::set<std::string, std::less<>> doneInRun_;
   double wake_ = 0;
+  bool quiet_ = false;
   mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 };

@@ -23,6 +23,7 @@ std::size_t Object::ChildIndex() const {
 }
 
 Object& Object::AddChild(std::string childName) {
+  scene_->NoteChange();
   children_.push_back(std::make_unique<Object>(*scene_, std::move(childName), this));
   return *children_.back();
 }
@@ -69,6 +70,7 @@ Object* Object::Find(std::string_view objectName) {
 void Object::AttachComponent(std::unique_ptr<Component> c) {
   c->object_ = this;
   components_.push_back(std::move(c));
+  scene_->NoteChange();
 }
 
 static Rect ParentLocalRect(const Object* parent) {

@@ -93,9 +93,13 @@ void Scene::ForEachActive(const std::function<void(Behaviour&)>& hook) {
   }
 }
 
-void Scene::MarkDestroyed(Object& object) { destroyed_.push_back(&object); }
+void Scene::MarkDestroyed(Object& object) {
+  destroyed_.push_back(&object);
+  NoteChange();
+}
 
 void Scene::ActivationChanged(Object& object, bool nowActive) {
+  NoteChange();
   std::vector<Behaviour*> affected;
   // Only the parts of the subtree that are active by themselves change with it.
   std::function<void(Object&)> walk = [&](Object& o) {

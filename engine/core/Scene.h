@@ -60,6 +60,9 @@ class Scene {
   // OnEnable or OnDisable for the awoken behaviours of a subtree whose activity just changed.
   void ActivationChanged(Object& object, bool nowActive);
   void RemoveDestroyed();
+  // Grows whenever an object is made, shown, hidden or destroyed, or a component added.
+  std::uint64_t Changes() const { return changes_; }
+  void NoteChange() { ++changes_; }
 
  private:
   void Forget(Object& object);  // OnDestroy and the end of its calls and routines, for a subtree
@@ -70,6 +73,7 @@ class Scene {
   DelayedCalls calls_;
   Routines routines_;
   std::vector<Object*> destroyed_;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,7 @@ constexpr int kSettleFrames = 6;
 constexpr int kNearestArea = 300 * 300;
 // All textures kept beyond what the frame shows: the heap they take is most of the game's memory.
 constexpr std::size_t kTextureBytes = 16u << 20;
+constexpr std::size_t kTrimBytes = 1u << 20;
 
 // The outline of a rounded rectangle, counterclockwise, a few points per corner.
 std::vector<Vec2> RoundedOutline(Rect r, float radius, int segments) {
@@ -145,6 +149,7 @@ bool Painter::EndFrame() {
   else Replay(damage_);
   std::swap(previous_, current_);
   invalid_ = false;
+  const std::size_t kept = stats_.textureBytes;
   sprites_.Evict(frame_);
   sprites_.Trim(kArtBytes, frame_);
   texts_.Evict(frame_);
@@ -156,7 +161,21 @@ bool Painter::EndFrame() {
   for (const std::string& key : retiredPanels_) panels_.DropUnlessUsed(key, frame_);
   retiredPanels_.clear();
   CountTextures();
+  GiveBackHeap(kept);
   return !damage_.empty();
+}
+
+void Painter::GiveBackHeap(std::size_t keptBefore) {
+  if (stats_.textureBytes < keptBefore) droppedSinceTrim_ += keptBefore - stats_.textureBytes;
+  if (droppedSinceTrim_ < kTrimBytes) return;
+  droppedSinceTrim_ = 0;
+#if defined(__GLIBC__)
+  // Textures under the mapping threshold sit in the middle of the heap: once a panel's worth of them
+  // has gone (a sheet closed, a screen left behind), its pages go back to the system. Without this the
+  // resident size crept up with each sheet opened, textures flat.
+  malloc_trim(0);
+#endif
+  ++stats_.heapTrims;
 }
 
 float Painter::SettledScale(const Affine& m, const std::string& key) {

@@ -108,11 +108,14 @@ class Painter {
     std::size_t textureBytes = 0;    // pixels of the textures kept after the last frame
     std::size_t peakTextureBytes = 0;
     std::size_t textures = 0;        // how many textures are kept after the last frame
+    std::uint64_t heapTrims = 0;     // times the heap went back to the system after textures went
   };
   const Stats& GetStats() const { return stats_; }
 
  private:
   void CountTextures();
+  // Gives the heap's free pages back once textures of a megabyte or more have gone since the last time.
+  void GiveBackHeap(std::size_t keptBefore);
   // Drops the textures used longest ago, of any kind, while all of them take more than their bound.
   void TrimTextures();
   // The scale an upright map has held for a few frames for the thing named by `key`, or 1. Art, panels
@@ -161,6 +164,7 @@ class Painter {
   std::unordered_map<std::string, Settling> settling_;
   std::unordered_map<const void*, std::string> panelOwners_;  // the look each panel drew last
   std::vector<std::string> retiredPanels_;                    // looks left by their panels
+  std::size_t droppedSinceTrim_ = 0;                          // texture bytes let go since the heap was last given back
   std::vector<Rect> clips_;
   std::vector<SDL_Rect> pixelClips_;
   Stats stats_;

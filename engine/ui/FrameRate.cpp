@@ -15,7 +15,8 @@ bool FrameRate::Step(const GameClock& clock, Engine& engine, bool moving, float&
   game_ += clock.DeltaTime();
   real_ += clock.RealDeltaTime();
   float step = rate > 0 ? 1.0f / rate : 0.0f;
-  bool due = real_ + 1e-4f >= step;
+  // A wake a little early (the loop sleeps in whole milliseconds) still steps.
+  bool due = real_ + 1e-3f >= step;
   if (due) {
     gameSeconds = game_;
     game_ = real_ = 0;

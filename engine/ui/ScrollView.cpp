@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Object.h"
 #include "engine/ui/ScrollBar.h"
@@ -59,6 +60,7 @@ void ScrollView::LateUpdate() {
     SetValue(Value() + velocity_ * dt);
     velocity_ *= std::pow(deceleration, dt);
     if (Value() <= 0 || Value() >= 1) velocity_ = 0;
+    GetEngine().WakeWithin(0);  // it coasts on at every frame
   } else if (!dragging_) {
     velocity_ = 0;
   }

@@ -82,3 +82,21 @@ TEST(MenuIdle, NothingIsDrawnBehindAnOpenEditor) {
   h.AdvanceReal(1);
   EXPECT_GT(h.Painter().GetStats().framesDrawn, drawn + 5);
 }
+
+// The carousel glides to the nearest card and its cards grow or shrink at every frame, between the
+// sparkles' steps: it asks for each frame until all have landed, and then only the sparkles ask.
+TEST(MenuIdle, TheCarouselAsksForEveryFrameOfItsGlideOnly) {
+  Harness h;
+  LoadMenu(h);
+  OpenModeSelection(h);
+  h.AdvanceReal(4);
+  ASSERT_GT(h.GetEngine().IdleFor(), 0) << "the carousel has settled";
+  auto* bar = h.Get<engine::ScrollBar>("Barra Carrusel");
+  bar->SetValue(bar->value + 0.03f);  // off its card, not past half way to the next
+  for (int i = 0; i < 5; ++i) {
+    h.Frame();
+    EXPECT_EQ(h.GetEngine().IdleFor(), 0) << "frame " << i;
+  }
+  h.AdvanceReal(4);
+  EXPECT_GT(h.GetEngine().IdleFor(), 0);
+}

@@ -119,3 +119,23 @@ TEST(DrawingCost, TexturesLeftBehindStayWithinTheirBound) {
   }
   EXPECT_LE(canvas.GetPainter().GetStats().textureBytes, 16u << 20) << "twelve screens of 3.5 MB each were shown";
 }
+
+// A sheet closed: its textures go some seconds later, and they were held in the middle of the heap (under
+// the size that gets a mapping of its own), so the resident size grew by 6 MB over ten deck sheets while
+// the textures stayed flat. Once textures go, the heap's free pages go back to the system.
+TEST(DrawingCost, TexturesThatGoGiveTheHeapBack) {
+  Card c;
+  engine::Object& sheet = c.h.GetEngine().ActiveScene()->Root().AddChild("Hoja", RectLayout::Fill(20));
+  for (int i = 0; i < 4; ++i) {
+    engine::Panel& p = engine::MakePanel(sheet, "Tarjeta " + std::to_string(i), RectLayout::At({0.5f, 0.2f * i + 0.1f}, {580, 220}),
+                                         Color::Hex(0x204060 + 0x10 * i), 30);
+    p.shadowSize = 12;
+  }
+  c.h.Frames(2);
+  const auto shown = c.Painter().GetStats().textureBytes;
+  const auto trims = c.Painter().GetStats().heapTrims;
+  sheet.SetActive(false);
+  c.h.Frames(200);  // past the frames an unused texture is kept
+  ASSERT_LT(c.Painter().GetStats().textureBytes + (1u << 20), shown) << "the sheet's textures went";
+  EXPECT_GT(c.Painter().GetStats().heapTrims, trims);
+}

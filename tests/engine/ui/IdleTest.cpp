@@ -3,11 +3,13 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/AmbientHold.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ParticleEffect.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -100,5 +102,80 @@ INSTANTIATE_TEST_SUITE_P(
                fx.Apply({.burst = 5, .playOnStart = true, .frameRate = 30});
              }, 0.001, 1.0 / 30}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What happens in the frame after an ambient loop has run a while, and whether that frame only let time
+// pass: after such a frame the loop sleeps until the next step; after any other that drew, it runs the
+// next frame at once, since what changed may set off more (a panel shown starts its opening next frame).
+struct Happening {
+  const char* name;
+  std::function<void(engine::Object&, engine::Engine&)> during;
+  bool quiet;
+};
+
+// Runs one thing in its next Update.
+struct Once : engine::Behaviour {
+  std::function<void(Once&)> what;
+  void Update() override {
+    if (what) std::exchange(what, nullptr)(*this);
+  }
+};
+
+class QuietFrame : public ::testing::TestWithParam<Happening> {};
+
+TEST_P(QuietFrame, IsAFrameThatOnlyLetTimePass) {
+  TestEngine t;
+  t.Register(0, [](engine::Scene&) {});
+  engine::Scene& s = t.Load(0);
+  auto& fx = s.Root().AddChild("Sparkles").Add<engine::ParticleEffect>();
+  fx.Apply({.burst = 5, .rate = 2, .playOnStart = true, .frameRate = 30});
+  engine::Object& thing = s.Root().AddChild("Thing");
+  t.Frames(10);
+  ASSERT_TRUE(t.engine.QuietFrame()) << "ambient steps alone";
+  GetParam().during(thing, t.engine);
+  t.Frames(1);
+  EXPECT_EQ(t.engine.QuietFrame(), GetParam().quiet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Happenings, QuietFrame,
+    ::testing::Values(
+        Happening{"TimePassing", [](engine::Object&, engine::Engine&) {}, true},
+        Happening{"Tap", [](engine::Object&, engine::Engine& e) {
+                    e.GetInput().pointerEvents.push_back({engine::PointerEvent::Kind::Down, {360, 640}});
+                  }, false},
+        Happening{"KeyTyped", [](engine::Object&, engine::Engine& e) { e.GetInput().text = "a"; }, false},
+        Happening{"PlatformAnswer", [](engine::Object&, engine::Engine& e) { e.Post([] {}); }, false},
+        Happening{"DelayedCallDue", [](engine::Object& o, engine::Engine&) {
+                    o.Add<Waiter>().Invoke([] {}, 0.0);
+                  }, false},
+        Happening{"ObjectHidden", [](engine::Object& o, engine::Engine&) {
+                    o.Add<Once>().what = [](Once& me) { me.GetScene().Root().Child(0)->SetActive(false); };
+                  }, false},
+        Happening{"ObjectMadeLate", [](engine::Object& o, engine::Engine&) {
+                    // Added before the frame: its Update, during the frame, makes a child.
+                    o.Add<Once>().what = [](Once& me) { me.GetObject().AddChild("Later"); };
+                  }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A list let go while moving coasts on at every frame, and asks for each of them.
+TEST(LoopSleepWhileMoving, AListCoastingAsksForTheNextFrame) {
+  TestEngine t;
+  t.Register(0, [](engine::Scene&) {});
+  engine::Scene& s = t.Load(0);
+  engine::Object& view = s.Root().AddChild("Lista", engine::RectLayout::At({0.5f, 0.5f}, {400, 400}));
+  auto& list = view.Add<engine::ScrollView>();
+  list.content = &view.AddChild("Contenido", engine::RectLayout::At({0.5f, 1}, {400, 4000}));
+  t.Frames(2);
+  list.BeginDrag();
+  for (int i = 0; i < 4; ++i) {
+    list.Drag({0, 40});
+    t.Frames(1);
+  }
+  list.EndDrag();
+  t.Frames(1);
+  EXPECT_EQ(t.engine.IdleFor(), 0);
+  t.Frames(600);  // ten seconds: it has come to rest
+  EXPECT_EQ(t.engine.IdleFor(), kNever);
+}
 
 }  // namespace
