@@ -9,6 +9,7 @@
 #include "bottle/TextToSpeech.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameClock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/PreferenceStore.h"
@@ -141,6 +142,8 @@ void ObjGiro::Judge(int points, bool done) {
     if (seat) {
       seat->puntos += points;
       seat->Aplipuntos();
+      engine::Log::Info("Turno de " + seat->playerName + ": " + (points > 0 ? "+" : "") + std::to_string(points) +
+                        ", total " + std::to_string(seat->puntos));
     }
     engine::Label* label = done ? uiMas : uiMenos;
     std::string sign = points > 0 ? " +" : " -";

@@ -20,7 +20,9 @@ void appRewie::MostrarPanel() {
   if (!panelLike) return;
   // Never over a panel in use: it waits for a calm moment. At most once per run until it is answered.
   auto show = [this] {
-    if (GetEngine().FirstInRun("like")) panelLike->SetActive(true);
+    if (!GetEngine().FirstInRun("like")) return;
+    engine::Log::Info("Pregunta de me gusta mostrada");
+    panelLike->SetActive(true);
   };
   if (calm) calm->Await(show);
   else if (!AnyPanelOpen(GetScene())) show();
