@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <thread>
 
 #include "engine/desktop/Launcher.h"
 
@@ -117,6 +118,7 @@ void LocalServer::Serve() {
     ++served;
     timeval tv{0, kPollMs * 1000};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);  // a client that reads nothing cannot hold us
     Handle(fd);
     close(fd);
   }
@@ -159,9 +161,43 @@ void LocalServer::Handle(int fd) {
     if (n > 0) return static_cast<int>(n);
     return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? -1 : 0;
   };
+  // Everything or nothing: false once the client is gone or the server's time is over.
+  auto sendNow = [&](const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+      if (over()) return false;
+      if (ssl) {
+        int n = SSL_write(ssl, data + done, static_cast<int>(size - done));
+        if (n > 0) {
+          done += static_cast<std::size_t>(n);
+          continue;
+        }
+        int e = SSL_get_error(ssl, n);
+        if (e == SSL_ERROR_WANT_WRITE || (e == SSL_ERROR_SYSCALL && errno == EAGAIN)) continue;
+        return false;
+      }
+      ssize_t n = ::send(fd, data + done, size - done, MSG_NOSIGNAL);
+      if (n > 0) done += static_cast<std::size_t>(n);
+      else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+      else return false;
+    }
+    return true;
+  };
+  Reply reply;
   auto send = [&](const std::string& data) {
-    if (ssl) SSL_write(ssl, data.data(), static_cast<int>(data.size()));
-    else ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+    if (reply.dripSeconds <= 0) return sendNow(data.data(), data.size());
+    for (char c : data) {
+      if (!sendNow(&c, 1)) return false;
+      std::this_thread::sleep_for(std::chrono::duration<double>(reply.dripSeconds));
+    }
+    return true;
+  };
+  auto sendMore = [&] {
+    if (!reply.more) return;
+    for (int n = 0;; ++n) {
+      std::string chunk = reply.more(n);
+      if (chunk.empty() || !send(chunk)) return;
+    }
   };
 
   std::string in;
@@ -179,7 +215,6 @@ void LocalServer::Handle(int fd) {
       if (at != std::string::npos) need = std::stoul(head.substr(at + 15));
     }
   }
-  Reply reply;
   if (headerEnd != std::string::npos) {
     Request request;
     std::string head = in.substr(0, headerEnd);
@@ -209,18 +244,26 @@ void LocalServer::Handle(int fd) {
     while (!over() && receive(buf, sizeof buf) != 0) {
     }
   } else if (!reply.stream.empty()) {
-    send("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
-    for (const auto& chunk : reply.stream) send(chunk);
+    bool on = send("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
+    for (const auto& chunk : reply.stream) on = on && send(chunk);
+    if (on) sendMore();
+  } else if (headerEnd != std::string::npos && reply.more) {
+    if (send("HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\nContent-Type: " +
+             reply.contentType + "\r\nConnection: close\r\n\r\n" + reply.body))
+      sendMore();
   } else if (headerEnd != std::string::npos) {
     std::string location = reply.location.empty() ? "" : "Location: " + reply.location + "\r\n";
     send("HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n" + location + "Content-Type: " +
          reply.contentType + "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
          reply.body);
   }
-  if (ssl) {
+  if (reply.reset) {
+    linger now{1, 0};  // closed at once, with a reset
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+  } else if (ssl) {
     SSL_shutdown(ssl);
-    SSL_free(ssl);
   }
+  if (ssl) SSL_free(ssl);
 }
 
 std::vector<std::pair<std::string, std::string>> DecodeForm(const std::string& body) {

@@ -27,6 +27,13 @@ class LocalServer {
     bool stall = false;               // never answer: hold the line until the client gives up
     std::vector<std::string> stream;  // an event stream: these chunks after the headers, then close
     std::string location;             // a redirect's Location header, when set
+    // A hostile server's ways. More of the stream (or of a body sent without a length) made by `more`,
+    // chunk after chunk, until it gives an empty one, the client goes or the server's lifetime is over;
+    // everything sent a byte at a time with this gap between bytes (a slow-loris server); the
+    // connection reset at the end instead of closed.
+    std::function<std::string(int chunk)> more;
+    double dripSeconds = 0;
+    bool reset = false;
   };
   struct Options {
     int connections = 1;

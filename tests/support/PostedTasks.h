@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -28,11 +29,26 @@ class PostedTasks {
   // Hands them to an engine, to run at its next frame.
   Poster Into(engine::Engine& engine) {
     return [this, &engine](Task t) {
-      engine.Post(std::move(t));
+      {
+        std::lock_guard lock(mutex_);
+        mostWaiting_ = std::max(mostWaiting_, ++waiting_);
+      }
+      engine.Post([this, t = std::move(t)] {
+        {
+          std::lock_guard lock(mutex_);
+          --waiting_;
+        }
+        t();
+      });
       std::lock_guard lock(mutex_);
       ++count_;
       changed_.notify_all();
     };
+  }
+  // Of those handed to an engine: the most that waited for it at any one time.
+  int MostWaiting() {
+    std::lock_guard lock(mutex_);
+    return mostWaiting_;
   }
   // Until `n` tasks have come in all; false when they did not come in time.
   bool WaitFor(std::size_t n) {
@@ -57,4 +73,5 @@ class PostedTasks {
   std::condition_variable changed_;
   std::deque<Task> queued_;
   std::size_t count_ = 0;
+  int waiting_ = 0, mostWaiting_ = 0;
 };

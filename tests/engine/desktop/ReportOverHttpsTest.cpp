@@ -8,6 +8,7 @@
 #include "services/ReportPanel.h"
 #include "tests/menu/MenuTestSupport.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/PostedTasks.h"
 #include "tests/support/TempDir.h"
 
@@ -99,6 +100,65 @@ INSTANTIATE_TEST_SUITE_P(
         if (ch == ' ') ch = '_';
       return n;
     });
+
+// A hostile or broken report server: the post fails within the poster's time-out, and what the server
+// sends costs no memory to speak of.
+struct HostileReport {
+  const char* what;
+  std::function<LocalServer::Reply(LocalServer& self)> reply;
+  int connections = 1;
+};
+
+void PrintTo(const HostileReport& c, std::ostream* os) { *os << c.what; }
+
+class ReportHostile : public ReportOverHttps, public ::testing::WithParamInterface<HostileReport> {};
+
+TEST_P(ReportHostile, FailsInBoundedTimeAndMemory) {
+  LocalServer* self = nullptr;
+  LocalServer server(Tls(GetParam().connections), [&](const LocalServer::Request&) { return GetParam().reply(*self); });
+  self = &server;
+  ASSERT_TRUE(server.Ok());
+  HttpResult r = Post(Trusting(1), server.Url("/report"), {{"a", "1"}});
+  EXPECT_FALSE(r.Ok()) << r.status << " " << r.error;
+  EXPECT_LT(PeakResidentMB(), kMostResidentMB);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, ReportHostile,
+    ::testing::Values(HostileReport{"an endless answer",
+                                    [](LocalServer&) {
+                                      LocalServer::Reply r;
+                                      r.more = [](int) { return std::string(16384, 'b'); };
+                                      return r;
+                                    }},
+                      HostileReport{"an answer a byte at a time",
+                                    [](LocalServer&) {
+                                      LocalServer::Reply r;
+                                      r.body = "thanks";
+                                      r.dripSeconds = 0.02;
+                                      return r;
+                                    }},
+                      HostileReport{"a header of a megabyte",
+                                    [](LocalServer&) {
+                                      LocalServer::Reply r;
+                                      r.contentType = "text/plain\r\nX-Flood: " + std::string(1 << 20, 'h');
+                                      return r;
+                                    }},
+                      HostileReport{"a reset",
+                                    [](LocalServer&) {
+                                      LocalServer::Reply r;
+                                      r.stream = {"half an ans"};
+                                      r.reset = true;
+                                      return r;
+                                    }},
+                      HostileReport{"redirects without end",
+                                    [](LocalServer& self) {
+                                      LocalServer::Reply r;
+                                      r.status = 303;
+                                      r.location = self.Url("/again");
+                                      return r;
+                                    },
+                                    8}));
 
 // A form service that took the post answers 303 with its thank-you page: the report arrived.
 TEST_F(ReportOverHttps, ARedirectAfterThePostIsFollowedAndItsAnswerJudged) {

@@ -4,6 +4,7 @@
 #include "engine/desktop/SsePush.h"
 #include "tests/menu/MenuTestSupport.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/PostedTasks.h"
 
 using engine::Log;
@@ -201,12 +202,24 @@ TEST_P(PushHostile, TheClientStaysWithinItsBoundsAndGoesOn) {
   }
   EXPECT_EQ(token.Value().token, "after");
   EXPECT_TRUE(Log::Contains(GetParam().logged)) << GetParam().logged;
+  EXPECT_LT(PeakResidentMB(), kMostResidentMB);
 }
 
 LocalServer::Reply Flood() {
   std::string many;
   for (int i = 0; i < 2000; ++i) many += "event: message\ndata: {\"from\": \"f" + std::to_string(i) + "\"}\n\n";
   return Stream({many});
+}
+
+// Events as fast as the client takes them, 20,000 in all.
+LocalServer::Reply LongFlood() {
+  LocalServer::Reply r = Stream({": flood\n\n"});
+  r.more = [](int n) {
+    std::string events;
+    for (int i = 0; n < 200 && i < 100; ++i) events += "event: message\ndata: {\"from\": \"f" + std::to_string(n) + "\"}\n\n";
+    return events;
+  };
+  return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,4 +242,50 @@ INSTANTIATE_TEST_SUITE_P(
                         r.location = "http://127.0.0.1:9/elsewhere";
                         return r;
                       },
-                      "the game does not follow it"}));
+                      "the game does not follow it"},
+        HostileStream{"an endless line", [] {
+                        LocalServer::Reply r = Stream({"data: "});
+                        r.more = [](int) { return std::string(16384, 'x'); };
+                        return r;
+                      }, "a line longer than 65536 bytes"},
+        HostileStream{"endless data never closed", [] {
+                        LocalServer::Reply r = Stream({": unclosed\n"});
+                        r.more = [](int) { return "data: " + std::string(16384, 'd') + "\n"; };
+                        return r;
+                      }, "an event larger than 262144 bytes"},
+        HostileStream{"a flood that goes on", LongFlood, "dropped until it catches up"},
+        HostileStream{"an event a byte at a time", [] {
+                        LocalServer::Reply r = Stream({"event: message\ndata: not a message\n\n"});
+                        r.dripSeconds = 0.002;
+                        return r;
+                      }, "A push message that is not one was ignored"},
+        HostileStream{"a reset in the middle of an event", [] {
+                        LocalServer::Reply r = Stream({"event: message\ndata: {\"from\""});
+                        r.reset = true;
+                        return r;
+                      }, "Failure when receiving data from the peer"}));
+
+// The menu under a flood that goes on: what waits for the main thread never passes the client's bound
+// whatever the frames do meanwhile, and the messages that get through reach the menu's handler.
+TEST(SsePush, TheMenuTakesAFloodFrameByFrame) {
+  Log::Clear();
+  int calls = 0;
+  LocalServer server({2, 30}, [&](const LocalServer::Request&) {
+    return ++calls == 1 ? LongFlood() : Stream({"event: token\ndata: after\n\n"});
+  });
+  ASSERT_TRUE(server.Ok());
+  Harness h;
+  PostedTasks tasks;
+  SsePush push(Local(server.Url("/push")), tasks.Into(h.GetEngine()));
+  h.Platform().Get().push = &push;
+  LoadMenu(h);
+  for (int frames = 0; server.Requests().size() < 2; ++frames) {
+    ASSERT_LT(frames, 1000000) << "the flood never ended";
+    h.Frame();
+  }
+  h.Frame();
+  EXPECT_LE(tasks.MostWaiting(), SsePush::kMostPending + 2) << "answers piled up for the main thread";
+  EXPECT_TRUE(Log::Contains("Received a new message from: f"));
+  EXPECT_TRUE(Log::Contains("dropped until it catches up"));
+  EXPECT_LT(PeakResidentMB(), kMostResidentMB);
+}
