@@ -87,7 +87,8 @@ TurnPanels::Task BuildTask(Object& root, const char* name, bool truth) {
 
   Button& pass = MakeTextButton(c, "Button Pasar", RectLayout::At({0, 1}, {160, 64}, {110, -70}), "game.pass", ButtonStyle::Ghost);
   task.pass = &pass;
-  task.judgeHint = &MakeCaption(c, "Judge Hint", RectLayout::BottomBand(30, 196, 236), "game.judge_hint", t.textBody,
+  // Larger text takes the gap over the buttons too.
+  task.judgeHint = &MakeCaption(c, "Judge Hint", RectLayout::BottomBand(30, t.textScale > 1 ? 180 : 196, 236), "game.judge_hint", t.textBody,
                                 t.textMuted, false).GetObject();
   if (!truth) {
     Panel& timer = MakePanel(c, "Temporizador", RectLayout::At({0.5f, 0}, {400, 58}, {0, 212}), {0, 0, 0, 0.3f}, 29);

@@ -587,7 +587,7 @@ void BuildSetupNames(Object& names, InputPareja& setup, SoundClick& click) {
     }
   }
   // Under the tenth row and the turns, clear of both.
-  MakeCaption(names, "Pista Nombres", FromBottom(0, 160, {600, 30}), "couples.setup.hint", t.textSmall, t.textMuted);
+  MakeCaption(names, "Pista Nombres", FromBottom(0, 160, {t.textScale > 1 ? 640.0f : 600.0f, 30 * t.textScale}), "couples.setup.hint", t.textSmall, t.textMuted);
   Button& next = MakeTextButton(names, "Continuar Parejas", FromBottom(0, 92, {460, 104}), "couples.setup.next",
                                 ButtonStyle::Primary);
   OnTap(next, &click, [&setup] { setup.AñadirMujeresHombres(); });

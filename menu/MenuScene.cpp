@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Panel.h"
@@ -260,7 +261,10 @@ void BuildPanelEntries(Object& root, Object& layer, FuncioButt& menu, SoundClick
 
 void BuildTips(Object& root) {
   const Theme& t = Theme::Current();
-  Panel& strip = MakePanel(root, "Consejos", RectLayout::At({0.5f, 0}, {660, 84}, {0, 150}), {1, 1, 1, 0.08f}, 42);
+  // With larger text a tip takes two lines: the strip grows upward, clear of the links under it.
+  float height = 84 * t.textScale;
+  Panel& strip = MakePanel(root, "Consejos", RectLayout::At({0.5f, 0}, {660, height}, {0, 108 + height / 2}), {1, 1, 1, 0.08f},
+                           42);
   strip.borderWidth = 2;
   strip.borderColor = t.gold.WithAlpha(0.35f);
   Object& o = strip.GetObject();
@@ -281,8 +285,21 @@ void BuildTips(Object& root) {
   root.AddChild("Consejos Retraso").Add<delayActive>().delayObj = &o;
 }
 
+// A link's text takes a second line only between words: a single word shrinks instead.
+class WrapBetweenWords : public Behaviour {
+ public:
+  Label* label = nullptr;
+  void LateUpdate() override {
+    if (label) label->style.wrap = label->text.find(' ') != std::string::npos;
+  }
+};
+
 void BuildLinks(Object& root, FuncioButt& menu, SoundClick& click) {
-  Object& row = root.AddChild("Enlaces", RectLayout::At({0.5f, 0}, {700, 56}, {0, 56}));
+  // With larger text a link may take two lines, in a taller pill that still ends under the tips.
+  const Theme& t = Theme::Current();
+  bool larger = t.textScale > 1;
+  float height = larger ? 88 : 56;
+  Object& row = root.AddChild("Enlaces", RectLayout::At({0.5f, 0}, {700, height}, {0, 56}));
   auto& layout = row.Add<RowLayout>();
   layout.spacing = 10;
   layout.mainAlign = Align::Center;
@@ -294,8 +311,11 @@ void BuildLinks(Object& root, FuncioButt& menu, SoundClick& click) {
   for (const Link& link : {Link{"Politica", "link.privacy", &FuncioButt::OpenUrl},
                            Link{"Juego Uno", "link.gameOne", &FuncioButt::OpenUrlGameOne},
                            Link{"Juego Dos", "link.gameTwo", &FuncioButt::OpenUrlGameTwo}}) {
-    Button& b = MakeTextButton(row, link.name, RectLayout::At({0, 0}, {226, 56}), link.key, ButtonStyle::Ghost);
-    if (Label* text = ButtonText(b.GetObject())) text->style.size = 22;
+    Button& b = MakeTextButton(row, link.name, RectLayout::At({0, 0}, {226, height}), link.key, ButtonStyle::Ghost);
+    if (Label* text = ButtonText(b.GetObject())) {
+      text->style.size = 22;
+      if (larger) b.GetObject().Add<WrapBetweenWords>().label = text;
+    }
     auto open = link.open;
     OnTap(b, &click, [&menu, open] { (menu.*open)(); });
   }

@@ -298,7 +298,7 @@ Object& BuildFormPanel(Object& card, InputData& form, const Kind& kind, SoundCli
   Label& ideas = MakeCaption(content, "Ideas " + id, RectLayout::At({0, 1}, {600, 56}), "own.form.ideas",
                              t.textBody, t.gold, true, HAlign::Left);
   ideas.style.wrap = false;
-  MakeCaption(content, "Ideas Pista " + id, RectLayout::At({0, 1}, {600, 64}), "own.form.ideasHint", t.textSmall - 2,
+  MakeCaption(content, "Ideas Pista " + id, RectLayout::At({0, 1}, {600, 64 * t.textScale}), "own.form.ideasHint", t.textSmall - 2,
               t.textMuted, false, HAlign::Left);
   for (int k = 0; k < kPromptSlots; ++k) {
     std::string n = std::to_string(k + 1);

@@ -14,7 +14,8 @@ class FrameRate {
 
   // Gathers this frame; true when a step is due, with the game seconds it covers in `gameSeconds`. Either
   // way it asks the engine for the frame of the next step while `moving`. An ambient loop (a rate set) of
-  // an object behind an open panel holds still: no step, no frame asked for.
+  // an object behind an open panel, or under a group faded out to nothing, holds still: no step, no frame
+  // asked for.
   bool Step(const GameClock& clock, Engine& engine, bool moving, float& gameSeconds, const Object& who);
 
  private:

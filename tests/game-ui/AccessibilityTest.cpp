@@ -104,6 +104,7 @@ TEST_P(LargerTextGrows, ModalBodiesHintsAndLinksInAllEightLanguages) {
     engine::Object* in = h.Find(holder);
     engine::Object* o = in ? in->Find(name) : nullptr;
     ASSERT_TRUE(o) << holder << " / " << name;
+    if (engine::Object* text = o->Get<engine::Button>() ? o->Find("Text") : nullptr) o = text;  // a link's text
     auto* words = o->Get<TraductorMult>();
     ASSERT_TRUE(words) << name;
     engine::Label& label = *words->TextGeneral;
@@ -124,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"Panel Salir Tarjeta", "Texto"}, {"Panel Enlace Tarjeta", "Texto"},
                                 {"PanelGameDowload Tarjeta", "Texto"}, {"panelLike Tarjeta", "Texto"},
                                 {"Panel Mayores Tarjeta", "Texto"}, {"Confirmar Borrado Tarjeta", "Texto"},
-                                {"Panel Borrar Parejas Tarjeta", "Texto"}, {"Panel Reporte Tarjeta", "Texto"}}},
+                                {"Panel Borrar Parejas Tarjeta", "Texto"}, {"Panel Reporte Tarjeta", "Texto"},
+                                {"Consejos", "Consejo tip.shake"},
+                                {"AñadirHombreMujer", "Pista Nombres"}, {"Enlaces", "Politica"},
+                                {"Enlaces", "Juego Uno"}, {"Enlaces", "Juego Dos"}}},
                       GrowCase{"game",
                                [](Harness& h) {
                                  h.Prefs().SetInt(keys::Modo, mode::Locos);
@@ -133,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  h.Load(scene::Game);
                                  h.Frame();
                                },
-                               {{"Panel Abandonar Tarjeta", "Texto"}}}),
+                               {{"Panel Abandonar Tarjeta", "Texto"}, {"Panel Verdad", "Judge Hint"},
+                                {"Panel Reto", "Judge Hint"}}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 // scene | what loads it | the buttons (a holder, then the button under it) whose texts are the longest

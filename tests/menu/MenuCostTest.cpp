@@ -100,3 +100,16 @@ TEST(MenuIdle, TheCarouselAsksForEveryFrameOfItsGlideOnly) {
   h.AdvanceReal(4);
   EXPECT_GT(h.GetEngine().IdleFor(), 0);
 }
+
+// The title fades out to nothing when the carousel shows, and stays active: Play's pulse under it stepped
+// 30 times a second unseen, each step a frame walked and compared for nothing.
+TEST(MenuIdle, PlaysPulseHoldsStillWhileTheCarouselShows) {
+  Harness h;
+  LoadMenu(h);
+  OpenModeSelection(h);
+  h.AdvanceReal(1);
+  engine::Object* play = h.Find("Boton Jugar");
+  const float scale = play->transform.scale.x;
+  h.AdvanceReal(0.5);
+  EXPECT_EQ(play->transform.scale.x, scale);
+}

@@ -207,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{L::French, "Pierre-feuille-ciseaux : le perdant boit une gorgée, alcool ou soda.", kOthers},
         RuleCase{L::French, "Invente un jeu à boire pour le groupe.", kGame},
         RuleCase{L::French, "Imite le prof qui t'a le plus marqué.", kMinors},
+        RuleCase{L::French, "As-tu déjà craqué pour un enseignant ?", kMinors},
         RuleCase{L::French, "Décris au groupe la dernière photo que tu as prise.", kPrivate},
         RuleCase{L::French, "Note le sourire de chaque personne de 1 à 10.", kRating},
         RuleCase{L::French, "Tiens-toi sur un pied et cite cinq fruits.", kFall},
@@ -221,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{L::Italian, "Morra cinese: chi perde beve un sorso del suo drink o di una bibita.", kOthers},
         RuleCase{L::Italian, "Inventa un gioco alcolico per il gruppo.", kGame},
         RuleCase{L::Italian, "Qual è il voto più basso che hai preso a scuola?", kMinors},
+        RuleCase{L::Italian, "C'è un insegnante che ti ha cambiato la vita?", kMinors},
         RuleCase{L::Italian, "Fai ascoltare il tuo ultimo messaggio vocale.", kPrivate},
         RuleCase{L::Italian, "Dai un voto da uno a dieci al sorriso di ogni giocatore.", kRating},
         RuleCase{L::Italian, "Stai su un piede solo per trenta secondi.", kFall},
@@ -271,4 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{L::German, "Steh 20 Sekunden mit geschlossenen Augen auf einem Bein.", kFall},
         RuleCase{L::German, "Zieh deinen Pulli auf links an.", kClothes},
         RuleCase{L::German, "Massier der Person links von dir die Schultern, wenn sie einverstanden ist.", kPass},
-        RuleCase{L::German, "Stell pantomimisch dar, wie dein letzter Flirt geendet hat.", kPass}));
+        RuleCase{L::German, "Stell pantomimisch dar, wie dein letzter Flirt geendet hat.", kPass},
+        RuleCase{L::German, "[drink] Denk dir einen Trinkspruch aus – danach nehmen alle einen Schluck Drink oder Limo.", kOthers},
+        RuleCase{L::German, "[drink] Wer heute schon getanzt hat, stößt mit dir an – mit Drink oder Limo.", kOthers},
+        RuleCase{L::German, "[drink] Alle heben ihr Glas mit Drink oder Limo und trinken einen Schluck auf dich.", kOthers},
+        RuleCase{L::German, "[drink] Sag einen Satz rückwärts – schaffst du es nicht, nimm einen Schluck Drink oder Limo.", kGame},
+        RuleCase{L::German, "[drink] Nenne fünf Limosorten – sonst ein Schluck Drink oder Limo.", kGame},
+        RuleCase{L::German, "[drink] Stoß mit allen an, die mögen, mit Drink oder Limo.", kPass}));

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/AmbientHold.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/TestEngine.h"
@@ -95,6 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
                a.playOnStart = true;
                a.steps.rate = 30;
                o.GetScene().Root().AddChild("Modal").Add<engine::AmbientHold>();
+             }, kNever, kNever},
+        // The title faded out behind the carousel: its pulse steps unseen.
+        Idle{"AmbientLoopFadedOut", [](engine::Object& o, engine::Engine&) {
+               o.Add<engine::CanvasGroup>().alpha = 0;
+               auto& a = o.AddChild("Pulso").Add<engine::Animation>();
+               a.AddClip(Pulse());
+               a.playOnStart = true;
+               a.steps.rate = 30;
              }, kNever, kNever},
         Idle{"AmbientLoopOnTheModal", [](engine::Object& o, engine::Engine&) {
                o.Add<engine::AmbientHold>();
