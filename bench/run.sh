@@ -219,7 +219,9 @@ couples_drawing=$(cpu 8)
 sleep 10
 couples_idle=$(cpu 8)
 stop
-couples_slow=$(awk '$3 == 1 && $2 > 50000' "$work/couples.log" | tail -n +2 | wc -l)
+# slow_after_first LOG: the drawn frames over 50 ms but the first (the window's first frame).
+slow_after_first() { awk '$3 == 1' "$1" | tail -n +2 | awk '$2 > 50000' | wc -l; }
+couples_slow=$(slow_after_first "$work/couples.log")
 start "$game" --data-dir "$(fresh)" --software --scene 1
 sleep 2
 click $(entry 1)
@@ -249,7 +251,7 @@ awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 } /^Rss:/ { if (name ~ /\.so/) lib += $
 stop
 read -r mem_anon mem_libs mem_other < "$work/smaps"
 mem_line=$(grep "Peak memory of textures" "$evening/brindalia.log" | tail -n1 | sed 's/.*Peak memory of //')
-full_slow=$(awk '$3 == 1 && $2 > 50000' "$work/full.log" | tail -n +2 | wc -l)
+full_slow=$(slow_after_first "$work/full.log")
 full_worst=$(awk '$3 == 1 { print $2 / 1000 }' "$work/full.log" | tail -n +2 | sort -n | tail -n1)
 start "$bare" loop 8
 sleep 5

@@ -273,4 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{L::German, "Steh 20 Sekunden mit geschlossenen Augen auf einem Bein.", kFall},
         RuleCase{L::German, "Zieh deinen Pulli auf links an.", kClothes},
         RuleCase{L::German, "Massier der Person links von dir die Schultern, wenn sie einverstanden ist.", kPass},
-        RuleCase{L::German, "Stell pantomimisch dar, wie dein letzter Flirt geendet hat.", kPass}));
+        RuleCase{L::German, "Stell pantomimisch dar, wie dein letzter Flirt geendet hat.", kPass},
+        RuleCase{L::German, "[drink] Denk dir einen Trinkspruch aus – danach nehmen alle einen Schluck Drink oder Limo.", kOthers},
+        RuleCase{L::German, "[drink] Wer heute schon getanzt hat, stößt mit dir an – mit Drink oder Limo.", kOthers},
+        RuleCase{L::German, "[drink] Alle heben ihr Glas mit Drink oder Limo und trinken einen Schluck auf dich.", kOthers},
+        RuleCase{L::German, "[drink] Sag einen Satz rückwärts – schaffst du es nicht, nimm einen Schluck Drink oder Limo.", kGame},
+        RuleCase{L::German, "[drink] Nenne fünf Limosorten – sonst ein Schluck Drink oder Limo.", kGame},
+        RuleCase{L::German, "[drink] Stoß mit allen an, die mögen, mit Drink oder Limo.", kPass}));
