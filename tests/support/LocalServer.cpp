@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -51,6 +52,9 @@ struct LocalServer::Tls {
 
 LocalServer::LocalServer(Options options, std::function<Reply(const Request&)> answer)
     : options_(std::move(options)), answer_(std::move(answer)) {
+  // OpenSSL writes with write(), which raises SIGPIPE once a client has gone in the middle of an
+  // answer; a server of the test's own only wants to see the failed write.
+  std::signal(SIGPIPE, SIG_IGN);
   if (!options_.certFile.empty()) {
     tls_ = std::make_unique<Tls>();
     tls_->ctx = SSL_CTX_new(TLS_server_method());

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // the line the check prints
         "decks/en/verdadesCasualIngle.txt entry 1: a title line, not a prompt: \"Fun — Truths\"",
-        "decks/en/retosCasualIngle.txt: 60 entries: 59 playable outside Mix, 60 wanted",
+        "decks/en/retosCasualIngle.txt: 60 entries: 59 playable outside Mix, 100 wanted",
         "decks/en/verdadesCasualIngle.txt entry 61: near duplicate of decks/en/verdadesCasualIngle.txt entry 3: "
         "\"What would you swap for 3 golden apples?\" / \"What would you trade for 3 golden apples?\"",
         "blocks/en/retoBorrachosIngle.txt entry 2: duplicate of decks/en/retosCasualIngle.txt entry 1: "
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         "blocks/en/retoBorrachosIngle.txt: a \"/\" would cut an entry in two",
         "prizes/en.json Locos 3: does not fit the prize panel at 80 % of its font size: \"Everyone at the table has to "
         "stand up, sing your favourite song from the very first verse to the very last one and then bow to you\"",
-        "prizes/en.json Atrevido: 2 prizes, 15 wanted",
+        "prizes/en.json Atrevido: 2 prizes, 20 wanted",
         "couples/en/verdadesIngleD.txt: 2 entries, 40 wanted",
         "couples/en/verdadesIngleD.txt entry 2: the game adds the question marks: "
         "\"what did you think the first time you saw?\"",

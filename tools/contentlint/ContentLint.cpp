@@ -25,11 +25,11 @@ namespace lint {
 namespace {
 
 // What every language must have at least.
-constexpr std::size_t kPlayableDeckEntries = 60;  // outside Mix: entry 0 of a deck is never drawn there
-constexpr std::size_t kPrizesPerDeck = 15;
+constexpr std::size_t kPlayableDeckEntries = 100;  // outside Mix: entry 0 of a deck is never drawn there
+constexpr std::size_t kPrizesPerDeck = 20;
 constexpr std::size_t kForfeitsPerDeck = 6;
 constexpr std::size_t kCouplesEntries = 40;
-constexpr std::size_t kInfinityTruths = 29;
+constexpr std::size_t kInfinityTruths = 40;
 // Near duplicates are looked for among entries of at least this many words: shorter ones differ by
 // little anyway.
 constexpr std::size_t kNearDuplicateWords = 5;

@@ -114,13 +114,14 @@ void PrintTo(const HostileReport& c, std::ostream* os) { *os << c.what; }
 class ReportHostile : public ReportOverHttps, public ::testing::WithParamInterface<HostileReport> {};
 
 TEST_P(ReportHostile, FailsInBoundedTimeAndMemory) {
+  PeakMemory memory;
   LocalServer* self = nullptr;
   LocalServer server(Tls(GetParam().connections), [&](const LocalServer::Request&) { return GetParam().reply(*self); });
   self = &server;
   ASSERT_TRUE(server.Ok());
   HttpResult r = Post(Trusting(1), server.Url("/report"), {{"a", "1"}});
   EXPECT_FALSE(r.Ok()) << r.status << " " << r.error;
-  EXPECT_LT(PeakResidentMB(), kMostResidentMB);
+  EXPECT_TRUE(memory.Within(kMostGrowthMB)) << memory.GrowthMB() << " MB more at the peak";
 }
 
 INSTANTIATE_TEST_SUITE_P(

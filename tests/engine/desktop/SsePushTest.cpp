@@ -180,6 +180,7 @@ class PushHostile : public ::testing::TestWithParam<HostileStream> {};
 
 TEST_P(PushHostile, TheClientStaysWithinItsBoundsAndGoesOn) {
   Log::Clear();
+  PeakMemory memory;
   int calls = 0;
   LocalServer server({2, 20}, [&](const LocalServer::Request&) {
     return ++calls == 1 ? GetParam().first() : Stream({"event: token\ndata: after\n\n"});
@@ -202,7 +203,7 @@ TEST_P(PushHostile, TheClientStaysWithinItsBoundsAndGoesOn) {
   }
   EXPECT_EQ(token.Value().token, "after");
   EXPECT_TRUE(Log::Contains(GetParam().logged)) << GetParam().logged;
-  EXPECT_LT(PeakResidentMB(), kMostResidentMB);
+  EXPECT_TRUE(memory.Within(kMostGrowthMB)) << memory.GrowthMB() << " MB more at the peak";
 }
 
 LocalServer::Reply Flood() {
@@ -269,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
 // whatever the frames do meanwhile, and the messages that get through reach the menu's handler.
 TEST(SsePush, TheMenuTakesAFloodFrameByFrame) {
   Log::Clear();
+  PeakMemory memory;
   int calls = 0;
   LocalServer server({2, 30}, [&](const LocalServer::Request&) {
     return ++calls == 1 ? LongFlood() : Stream({"event: token\ndata: after\n\n"});
@@ -287,5 +289,5 @@ TEST(SsePush, TheMenuTakesAFloodFrameByFrame) {
   EXPECT_LE(tasks.MostWaiting(), SsePush::kMostPending + 2) << "answers piled up for the main thread";
   EXPECT_TRUE(Log::Contains("Received a new message from: f"));
   EXPECT_TRUE(Log::Contains("dropped until it catches up"));
-  EXPECT_LT(PeakResidentMB(), kMostResidentMB);
+  EXPECT_TRUE(memory.Within(kMostGrowthMB)) << memory.GrowthMB() << " MB more at the peak";
 }
