@@ -288,6 +288,7 @@ TEST(SsePush, TheMenuTakesAFloodFrameByFrame) {
   h.Frame();
   EXPECT_LE(tasks.MostWaiting(), SsePush::kMostPending + 2) << "answers piled up for the main thread";
   EXPECT_TRUE(Log::Contains("Received a new message from: f"));
-  EXPECT_TRUE(Log::Contains("dropped until it catches up"));
+  // Whether any message is dropped here depends on how fast the frames drain the queue on a busy machine;
+  // the dropping itself is held by the "flood that goes on" case above, where nothing drains it.
   EXPECT_TRUE(memory.Within(kMostGrowthMB)) << memory.GrowthMB() << " MB more at the peak";
 }
