@@ -45,6 +45,15 @@ int Moving(Harness& h) {
   return n;
 }
 
+// A game of the Locos deck with three names: the screen whose panels hold the most text.
+void LoadNamedGame(Harness& h) {
+  h.Prefs().SetInt(keys::Modo, mode::Locos);
+  h.Prefs().SetInt(keys::conName, 1);
+  for (const char* n : {"Ana", "Luis", "Eva"}) engine::NumberedList(h.Prefs(), keys::Roster).Add(n);
+  h.Load(scene::Game);
+  h.Frame();
+}
+
 }  // namespace
 
 // scene | what loads it | subtrees checked elsewhere
@@ -69,13 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"intro", [](Harness& h) { LoadOwnScene(h, BuildIntroScene); }, {}},
                       FitCase{"rules", [](Harness& h) { LoadOwnScene(h, [](engine::Scene& s) { BuildRulesPanels(s.Root()); }); }, {}},
                       FitCase{"game",
-                              [](Harness& h) {
-                                h.Prefs().SetInt(keys::Modo, mode::Locos);
-                                h.Prefs().SetInt(keys::conName, 1);
-                                for (const char* n : {"Ana", "Luis", "Eva"}) engine::NumberedList(h.Prefs(), keys::Roster).Add(n);
-                                h.Load(scene::Game);
-                                h.Frame();
-                              },
+                              LoadNamedGame,
                               {"Reglas"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
@@ -130,13 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"AñadirHombreMujer", "Pista Nombres"}, {"Enlaces", "Politica"},
                                 {"Enlaces", "Juego Uno"}, {"Enlaces", "Juego Dos"}}},
                       GrowCase{"game",
-                               [](Harness& h) {
-                                 h.Prefs().SetInt(keys::Modo, mode::Locos);
-                                 h.Prefs().SetInt(keys::conName, 1);
-                                 for (const char* n : {"Ana", "Luis", "Eva"}) engine::NumberedList(h.Prefs(), keys::Roster).Add(n);
-                                 h.Load(scene::Game);
-                                 h.Frame();
-                               },
+                               LoadNamedGame,
                                {{"Panel Abandonar Tarjeta", "Texto"}, {"Panel Verdad", "Judge Hint"},
                                 {"Panel Reto", "Judge Hint"}}}),
     [](const auto& info) { return std::string(info.param.scene); });
@@ -179,13 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GrowCase{"menu", [](Harness& h) { LoadMenu(h); },
                                {{"Enlaces", "Politica"}, {"Panel Mayores Tarjeta", "Si Mayores"}}},
                       GrowCase{"game",
-                               [](Harness& h) {
-                                 h.Prefs().SetInt(keys::Modo, mode::Locos);
-                                 h.Prefs().SetInt(keys::conName, 1);
-                                 for (const char* n : {"Ana", "Luis", "Eva"}) engine::NumberedList(h.Prefs(), keys::Roster).Add(n);
-                                 h.Load(scene::Game);
-                                 h.Frame();
-                               },
+                               LoadNamedGame,
                                {{"Panel Verdad", "Button Cumplido"}, {"Panel Reto", "Button Cumplido"},
                                 {"Panel Eleccion", "Button Reto"}, {"Panel Eleccion", "Button Verdad"},
                                 {"Panel Fin Con Nombres", "Button Otra"}}}),
