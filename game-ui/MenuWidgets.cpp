@@ -127,8 +127,7 @@ class RoomForLargerText : public Behaviour {
     full.minSize = full.size;
     int width = static_cast<int>(GetObject().Size().x - 2 * label.padding);
     float needed = 0;
-    for (const std::string* text : {&words->Españols, &words->Ingless, &words->Portugues, &words->Frances,
-                                    &words->Italiano, &words->Indonesio, &words->Ruso, &words->Aleman})
+    for (const std::string* text : words->Texts())
       needed = std::max(needed, static_cast<float>(LayoutText(MeasuringFonts(), *text, full, 1.0f, width, 100000).height));
     return needed + 2 * label.padding;
   }

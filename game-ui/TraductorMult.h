@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -19,6 +20,10 @@ class TraductorMult : public engine::Behaviour {
 
   // The eight texts of a label key, in the table's order of languages.
   void SetTexts(const LabelTable::Texts& t);
+  // The same eight, for what must hold in every language (a fit, a size).
+  std::array<const std::string*, 8> Texts() const {
+    return {&Españols, &Ingless, &Portugues, &Frances, &Italiano, &Indonesio, &Ruso, &Aleman};
+  }
   void Start() override;
 };
 

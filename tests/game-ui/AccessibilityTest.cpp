@@ -113,8 +113,7 @@ TEST_P(LargerTextGrows, ModalBodiesHintsAndLinksInAllEightLanguages) {
     engine::Label& label = *words->TextGeneral;
     engine::Vec2 size = o->Size();
     int w = static_cast<int>(size.x - 2 * label.padding), hgt = static_cast<int>(size.y - 2 * label.padding);
-    for (const std::string* text : {&words->Españols, &words->Ingless, &words->Portugues, &words->Frances,
-                                    &words->Italiano, &words->Indonesio, &words->Ruso, &words->Aleman}) {
+    for (const std::string* text : words->Texts()) {
       auto lines = engine::LayoutText(fonts, *text, engine::ShownStyle(label.style), 1.0f, w, hgt);
       EXPECT_GE(lines.pixelSize, label.style.size * (1 + (kLargerText - 1) / 2))
           << "\"" << *text << "\" in " << holder << " / " << name << " does not grow (" << w << " x " << hgt << ")";
@@ -158,8 +157,7 @@ TEST_P(LargerTextInButtons, KeepClearOfTheButtonsEndsInAllEightLanguages) {
     ASSERT_TRUE(words) << name;
     engine::Label& label = *words->TextGeneral;
     engine::Vec2 size = textObject->Size(), outer = button->Size();
-    for (const std::string* text : {&words->Españols, &words->Ingless, &words->Portugues, &words->Frances,
-                                    &words->Italiano, &words->Indonesio, &words->Ruso, &words->Aleman}) {
+    for (const std::string* text : words->Texts()) {
       label.text = *text;
       engine::TextStyle shown = engine::ShownStyle(label.style);
       engine::Rect box = label.TextBox(fonts, {0, 0, size.x - 2 * label.padding, size.y - 2 * label.padding}, shown);

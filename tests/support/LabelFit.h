@@ -35,8 +35,7 @@ inline void ExpectEveryTextFits(Harness& h, const std::set<std::string>& skip = 
     engine::Label& label = *t->TextGeneral;
     engine::Vec2 size = label.GetObject().Size();
     int w = static_cast<int>(size.x - 2 * label.padding), hgt = static_cast<int>(size.y - 2 * label.padding);
-    for (const std::string* text : {&t->Españols, &t->Ingless, &t->Portugues, &t->Frances, &t->Italiano,
-                                    &t->Indonesio, &t->Ruso, &t->Aleman}) {
+    for (const std::string* text : t->Texts()) {
       EXPECT_FALSE(text->empty()) << label.GetObject().name;
       auto lines = engine::LayoutText(fonts, *text, engine::ShownStyle(label.style), 1.0f, w, hgt);
       EXPECT_TRUE(lines.fits) << "\"" << *text << "\" does not fit \"" << label.GetObject().name << "\" (" << w << " x "
